@@ -1,0 +1,49 @@
+// Orvanta Luckwell: the program. Makes the real platform services and the machine.
+
+#include "core/hedelma.h"
+#include "platform/qt_services.h"
+#include "platform/sdl_services.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QImageReader>
+#include <QStandardPaths>
+
+static void preferX11OnWayland()
+{
+    // The game drags, centres and clamps its own window, which a Wayland client may not do.
+    // Under a Wayland session with XWayland at hand, run as an X11 client instead.
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return;
+    const bool wayland = qgetenv("XDG_SESSION_TYPE") == "wayland" || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (wayland && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+int main(int argc, char* argv[])
+{
+    preferX11OnWayland();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Orvanta Luckwell"));
+    QApplication::setDesktopFileName(QStringLiteral("orvanta-luckwell"));
+    // The layout was made for these two faces; Liberation Sans has the same metrics.
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QImageReader::setAllocationLimit(256);
+
+    SdlSystem sdl;
+    SdlSound sound(sdl);
+    SdlJoystick joystick(sdl);
+    IniSettingsStore store(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    QtMessageService messages;
+    ClockRandom random;
+    QtScreen screen;
+    const Platform platform{sound, joystick, store, messages, random, screen};
+
+    Hedelma window(platform);
+    if (!window.Form_Load())
+        return 1;
+    window.show();
+    window.Pyöritä->setFocus();
+    return app.exec();
+}

@@ -1,0 +1,54 @@
+#include "appearance/skin.h"
+
+#include "core/app_settings.h"
+#include "core/hedelma.h"
+#include "platform/text_file.h"
+
+QString skinBasePath(const QString& folder, const QString& name)
+{
+    if (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
+        return folder + name;
+    return folder + QLatin1Char('/') + name;
+}
+
+QString skinPictureFile(const QString& basePath, int slot)
+{
+    return basePath + QString::number(slot) + QStringLiteral(".bmp");
+}
+
+QString skinDescriptionFile(const QString& basePath)
+{
+    return basePath + QStringLiteral(".rlk");
+}
+
+void LoadSkin(Hedelma& window, const QString& BasePath)
+{
+    AppSettings.SkinName = textfile::readFirstLine(skinDescriptionFile(BasePath)).value_or(QString());
+    for (int slot = 0; slot < SkinSlots; ++slot) {
+        const Picture p = Picture::load(skinPictureFile(BasePath, slot));
+        if (p.isNull())
+            continue;
+        if (slot == 0)
+            window.setBackgroundPicture(p);
+        else if (slot <= 4)
+            window.But[static_cast<size_t>(slot - 1)] = p;
+        else
+            window.Kuvio[static_cast<size_t>(slot - 5)] = p;
+    }
+    window.ApplyButtonFaces();
+}
+
+void Hedelma::ApplyButtonFaces()
+{
+    for (ImageBox* b : {Pyöritä, Lunasta, Nosta, Tuplaus})
+        b->setPicture(But[0]);
+    for (int i = 0; i < 3; ++i) {
+        Pitoa[i]->setPicture(But[3]);
+        Pito[i]->setPicture(But[2]);
+    }
+    // The captions stay centred on their buttons, whatever size the faces have.
+    for (Label* n : Nimit) {
+        const QWidget* b = n->parentWidget();
+        n->move((b->width() - n->width()) / 2, (b->height() - n->height()) / 2);
+    }
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Skins: a description file "<base>.rlk" whose first line is the skin's title, and up to
+// thirteen pictures "<base>0.bmp" to "<base>12.bmp": 0 background, 1..4 the button faces
+// (up, down, lock up, lock down), 5..12 the eight fruits.
+
+#include <QString>
+
+class Hedelma;
+
+inline constexpr int SkinSlots = 13;
+
+// The base path of a skin: a folder that already ends with a separator is followed directly
+// by the name, any other folder gets one separator.
+QString skinBasePath(const QString& folder, const QString& name);
+QString skinPictureFile(const QString& basePath, int slot);
+QString skinDescriptionFile(const QString& basePath);
+
+// Applies the skin at BasePath over the current one. A picture that is missing or cannot be
+// loaded leaves its slot as it was, so skins layer. Reports nothing.
+void LoadSkin(Hedelma& window, const QString& BasePath);

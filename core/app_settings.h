@@ -1,0 +1,42 @@
+#pragma once
+// The program-wide settings record. It is filled from the per-user store once at start-up
+// and written back whole at shut-down (and by the settings window's Save); in between only
+// the record changes.
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+class SettingsStore;
+
+inline const QString StoreApp = QStringLiteral("Orvanta");
+inline const QString StoreSection = QStringLiteral("Luckwell");
+inline const QString GameTitle = QStringLiteral("Orvanta Luckwell");
+
+struct AppSettingsRecord {
+    QString SkinName = QStringLiteral("<default>");
+    QString SkinFile;
+    QString SkinDir;
+    QString FontName = QStringLiteral("Arial");
+    std::int16_t FontSize = 10;
+    std::int16_t FontBold = 1;
+    std::int16_t FontItalic = 1;
+    std::int16_t Header = 0;
+    std::int32_t Color = 16711680; // 0x00BBGGRR: blue
+    std::int32_t TextColor = 0;
+    std::int16_t Quit = 0;
+    std::int16_t Sound = 1;
+    std::int16_t Pad = 0;
+};
+
+extern AppSettingsRecord AppSettings;
+
+// Text from the store to a number of the field's type. Text that is not a number, or a
+// number outside the type's range, gives nothing and the caller uses the key's default.
+std::optional<std::int64_t> settingNumber(const QString& text, std::int64_t min, std::int64_t max);
+
+// Reads every field; a key that is missing or unreadable takes its default. currentDir is
+// the default of SkinDir.
+void ReadSettings(SettingsStore& store, const QString& currentDir);
+// Writes all thirteen keys, changed or not. False when the store could not be written.
+bool WriteSettings(SettingsStore& store);

@@ -1,0 +1,212 @@
+#include "core/hedelma.h"
+
+#include "core/app_settings.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QPainter>
+
+using units::rect;
+
+namespace {
+
+ImageBox* makeImage(QWidget* parent, int left, int top, int width, int height)
+{
+    auto* box = new ImageBox(parent);
+    box->setTwips(left, top, width, height);
+    return box;
+}
+
+Label* makeLabel(QWidget* parent, const QString& caption, int left, int top, int width, int height)
+{
+    auto* label = new Label(parent, caption);
+    label->setTwips(left, top, width, height);
+    return label;
+}
+
+template <typename L> L* makeCounter(QWidget* parent, int left, int top, int width, int height)
+{
+    auto* label = new L(parent, QStringLiteral("0"));
+    label->setTwips(left, top, width, height);
+    label->setTransparent(true);
+    label->setAlignment(Qt::AlignCenter);
+    label->setCaptionFont(units::font(QStringLiteral("MS Sans Serif"), 8.25, true));
+    label->setAutoSize(true);
+    return label;
+}
+
+} // namespace
+
+Hedelma::Hedelma(const Platform& platform, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_platform(platform),
+      m_endProgram([] { QCoreApplication::exit(0); })
+{
+    setWindowTitle(GameTitle);
+    setFixedSize(units::px(WidthTwips), units::px(HeightTwips));
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    Max = new Timer(this, 100, true);
+    Vaihe1 = new Timer(this, 1);
+    Vaihe2 = new Timer(this, 1);
+    Vaihe3 = new Timer(this, 1);
+    Vilkku = new Timer(this, 100);
+    connect(Max, &Timer::timeout, this, [this] { Max_Timer(); });
+
+    buildControls();
+    buildTitleBar();
+    loadBuiltInPictures();
+
+    const Picture hand = Picture::fromSvg(QStringLiteral(":/art/hand.svg"));
+    const qreal dpr = devicePixelRatioF();
+    QPixmap cursor = QPixmap::fromImage(hand.rendered(QSize(11, 11), dpr));
+    setCursor(QCursor(cursor, 4, 1));
+}
+
+Hedelma::~Hedelma() = default;
+
+void Hedelma::buildControls()
+{
+    // Stacking follows creation: reels, then the band over them, then the locks and buttons.
+    for (int j = 0; j < 5; ++j) {
+        static constexpr int tops[5] = {360, 720, 1440, 2400, 3000};
+        static constexpr int heights[5] = {255, 495, 750, 495, 255};
+        Rulla1[j] = makeImage(this, 120, tops[j], 750, heights[j]);
+        Rulla2[j] = makeImage(this, 1110, tops[j], 750, j == 0 ? 250 : heights[j]);
+        Rulla3[j] = makeImage(this, 2100, tops[j], 750, heights[j]);
+        for (ImageBox* c : {Rulla1[j], Rulla2[j], Rulla3[j]})
+            c->setStretch(true);
+    }
+
+    Win = makeImage(this, 120, 1440, 2730, 750);
+    Win->hide();
+
+    static const char* captions[5] = {"Money:", "Last:", "Won:", "Total:", "Bet:"};
+    for (int i = 0; i < 5; ++i) {
+        Labs[i] = makeLabel(this, QString::fromLatin1(captions[i]), 3000, 360 + 480 * i, 1200, 255);
+        Labs[i]->setTransparent(true);
+        Labs[i]->setAutoSize(true);
+    }
+    Rahat = makeCounter<CounterLabel>(this, 4200, 360, 255, 195);
+    Viime = makeCounter<CounterLabel>(this, 4260, 840, 135, 195);
+    Voitettu = makeCounter<CounterLabel>(this, 4260, 1320, 135, 195);
+    Yhteen = makeCounter<CounterLabel>(this, 4260, 1800, 135, 195);
+    Panos = makeCounter<CounterLabel>(this, 4260, 2280, 135, 195);
+    Rahat->setValue(20);
+    Panos->setValue(1);
+
+    for (int k = 0; k < 3; ++k) {
+        const int left = 120 + 990 * k;
+        Pitoa[k] = makeImage(this, left, 3360, 735, 495);
+        Pitoa[k]->setAutoSize(true);
+        Pitoa[k]->setEnabled(false);
+        Pito[k] = makeImage(this, left, 3360, 735, 495);
+        Pito[k]->setAutoSize(true);
+        Pito[k]->setEnabled(false); // never takes a press itself: the press reaches Pitoa
+        Lukitext[k] = makeLabel(this, QStringLiteral("Lock"), left, 3480, 735, 255);
+        Lukitext[k]->setTransparent(true);
+        Lukitext[k]->setAlignment(Qt::AlignCenter);
+        Lukitext[k]->setCaptionFont(units::font(QStringLiteral("Arial"), 8.25, true));
+    }
+
+    Tuplaus = makeImage(this, 2880, 2640, 735, 495);
+    Nosta = makeImage(this, 3720, 2640, 735, 495);
+    Lunasta = makeImage(this, 2880, 3360, 735, 495);
+    Pyöritä = makeImage(this, 3720, 3360, 735, 495);
+    static const char* names[4] = {"&Roll", "&Take", "&Bet", "&Double"};
+    ImageBox* owners[4] = {Pyöritä, Lunasta, Nosta, Tuplaus};
+    for (int i = 0; i < 4; ++i) {
+        owners[i]->setAutoSize(true);
+        owners[i]->setFocusPolicy(Qt::StrongFocus);
+        Nimit[i] = new Label(owners[i], QString::fromLatin1(names[i]));
+        Nimit[i]->setTransparent(true);
+        Nimit[i]->setCaptionFont(units::font(QStringLiteral("Arial"), 8.25));
+        Nimit[i]->setAutoSize(true);
+    }
+    // Tab order among the four buttons: Roll first, where the player's hand is.
+    setTabOrder(Pyöritä, Lunasta);
+    setTabOrder(Lunasta, Nosta);
+    setTabOrder(Nosta, Tuplaus);
+}
+
+void Hedelma::buildTitleBar()
+{
+    const QFont font = units::font(QStringLiteral("Arial"), 8.25, true);
+    Otsike1 = makeLabel(this, QStringLiteral("_"), 0, 0, 375, 240);
+    Kuvake = makeImage(this, 0, 0, 240, 240);
+    Kuvake->setStretch(true);
+    Otsike = makeLabel(this, GameTitle, 360, 0, 3495, 240);
+    Kutistetaan = makeLabel(this, QStringLiteral("_"), 3840, 0, 255, 240);
+    Keskitetään = makeLabel(this, QStringLiteral("+"), 4080, 0, 255, 240);
+    Poistutaan = makeLabel(this, QStringLiteral("X"), 4320, 0, 255, 240);
+    for (Label* l : {Otsike1, Otsike, Kutistetaan, Keskitetään, Poistutaan}) {
+        l->setCaptionFont(font);
+        l->setBackColor(systemColor(2));
+        l->setForeColor(systemColor(9));
+    }
+    for (Label* l : {Kutistetaan, Keskitetään, Poistutaan})
+        l->setAlignment(Qt::AlignCenter);
+    // The filler's own "_" is never meant to be read.
+    Otsike1->setForeColor(systemColor(2));
+
+    connect(Poistutaan, &Control::clicked, this, [this] { close(); });
+    connect(Kutistetaan, &Control::clicked, this, [this] { showMinimized(); });
+    connect(Keskitetään, &Control::clicked, this, [this] { centreOnScreen(); });
+}
+
+void Hedelma::loadBuiltInPictures()
+{
+    auto art = [](const char* name) { return Picture::fromSvg(QStringLiteral(":/art/%1.svg").arg(QLatin1String(name))); };
+    m_background = art("background");
+    But = {art("button_up"), art("button_down"), art("lock_up"), art("lock_down")};
+    for (int i = 0; i < 8; ++i)
+        Kuvio[i] = Picture::fromSvg(QStringLiteral(":/art/fruit%1.svg").arg(i));
+    Kuvake->setPicture(art("menu_icon"));
+    setWindowIcon(QIcon(QStringLiteral(":/art/icon.svg")));
+}
+
+void Hedelma::setBackgroundPicture(const Picture& p)
+{
+    if (p == m_background)
+        return;
+    m_background = p;
+    update();
+}
+
+void Hedelma::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Window));
+    // The background is drawn from the top-left corner at its own size, whatever that is.
+    m_background.draw(p, QRectF(QPointF(0, 0), QSizeF(m_background.size())));
+}
+
+void Hedelma::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    Form_Unload();
+}
+
+void Hedelma::SetHeader(const QString& Name)
+{
+    Otsike->setCaption(Name); // the label redraws only when the text really changes
+}
+
+void Hedelma::playCue(const char* waveFile)
+{
+    if (AppSettings.Sound != 1)
+        return;
+    m_platform.sound.playAsync(QString::fromLatin1(waveFile));
+}
+
+void Hedelma::WChih() { playCue("Chih.wav"); }
+void Hedelma::WDou() { playCue("Dou.wav"); }
+void Hedelma::WClickDown() { playCue("ClickDown.wav"); }
+void Hedelma::WClickUp() { playCue("ClickUp.wav"); }
+void Hedelma::WKeyDown() { playCue("KeyDown.wav"); }
+
+void Hedelma::Max_Timer()
+{
+    // The spin phases and the gamepad are served here once they exist.
+}

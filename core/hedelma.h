@@ -1,0 +1,124 @@
+#pragma once
+// Hedelma, the main window: the machine itself. It owns the five counters (as the captions of
+// their labels), the reels, the command and lock buttons, the title bar, the picture holders
+// of the current skin and the timers that drive a spin.
+//
+// The window's behaviour is split by subsystem: every folder defines the members of its own
+// subsystem (core/startup.cpp the start-up and shut-down, core/reels.cpp the reels, and so on).
+
+#include "platform/controls.h"
+#include "platform/picture.h"
+#include "platform/services.h"
+#include "platform/timer.h"
+
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class Hedelma : public QWidget {
+public:
+    static constexpr int WidthTwips = 4575;
+    static constexpr int HeightTwips = 4095;
+
+    explicit Hedelma(const Platform& platform, QWidget* parent = nullptr);
+    ~Hedelma() override;
+
+    const Platform& platform() const { return m_platform; }
+
+    // --- start-up and shut-down (core/startup.cpp) ---
+    // The start-up sequence. False when the program must end at once (no usable reel file);
+    // the player has then been told why, and nothing has been written.
+    bool Form_Load();
+    // The shut-down sequence: Top 10 when asked for, the settings written, the program ended.
+    void Form_Unload();
+    bool FileExists(const QString& FileName) const;
+    void centreOnScreen();
+    // What ends the program after the shut-down; tests replace it.
+    void setEndProgram(std::function<void()> end) { m_endProgram = std::move(end); }
+
+    // --- reels (core/reels.cpp) ---
+    void Rullat(int Index);
+    void stepReel(int k);
+    ImageBox* cell(int reel, int row) const;
+    int reelPosition(int k) const { return ReelPos[static_cast<size_t>(k)]; }
+    void setReelPosition(int k, int pos) { ReelPos[static_cast<size_t>(k)] = static_cast<std::int16_t>(pos); }
+    const std::vector<int>& strip(int k) const { return m_strips[static_cast<size_t>(k)]; }
+
+    // --- skin (appearance/skin.cpp) ---
+    void ApplyButtonFaces();
+    Picture backgroundPicture() const { return m_background; }
+    void setBackgroundPicture(const Picture& p);
+
+    // --- header line ---
+    void SetHeader(const QString& Name);
+
+    // --- sound cues ---
+    void WChih();
+    void WDou();
+    void WClickDown();
+    void WClickUp();
+    void WKeyDown();
+
+    // --- timers ---
+    void Max_Timer();
+
+    // Controls, named as the game names them. Owned by the window.
+    std::array<Label*, 5> Labs{};
+    CounterLabel* Rahat = nullptr;    // money
+    CounterLabel* Viime = nullptr;    // last win
+    CounterLabel* Voitettu = nullptr; // winnings not yet moved to money
+    CounterLabel* Yhteen = nullptr;   // all winnings moved to money: the Top 10 score
+    CounterLabel* Panos = nullptr;    // bet, 1 to 5
+    ImageBox* Pyöritä = nullptr;      // Roll
+    ImageBox* Lunasta = nullptr;      // Take
+    ImageBox* Nosta = nullptr;        // Bet
+    ImageBox* Tuplaus = nullptr;      // Double
+    std::array<Label*, 4> Nimit{};    // captions of Roll, Take, Bet, Double
+    std::array<ImageBox*, 5> Rulla1{};
+    std::array<ImageBox*, 5> Rulla2{};
+    std::array<ImageBox*, 5> Rulla3{};
+    std::array<ImageBox*, 3> Pito{};     // lock button up: shown while the reel is free
+    std::array<ImageBox*, 3> Pitoa{};    // lock button down: enabled while locks are available
+    std::array<Label*, 3> Lukitext{};    // "Lock"
+    ImageBox* Win = nullptr;             // the blink band over the middle row
+    ImageBox* Kuvake = nullptr;          // menu icon
+    Label* Otsike1 = nullptr;            // filler at the left end of the title bar
+    Label* Otsike = nullptr;             // title label: the header line
+    Label* Kutistetaan = nullptr;        // "_" minimise
+    Label* Keskitetään = nullptr;        // "+" centre
+    Label* Poistutaan = nullptr;         // "X" close
+
+    // Picture holders of the current skin and the built-in set.
+    std::array<Picture, 4> But{};
+    std::array<Picture, 8> Kuvio{};
+    std::array<Picture, 13> Oripic{};
+
+    Timer* Max = nullptr;
+    Timer* Vaihe1 = nullptr;
+    Timer* Vaihe2 = nullptr;
+    Timer* Vaihe3 = nullptr;
+    Timer* Vilkku = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void buildTitleBar();
+    void loadBuiltInPictures();
+    void applyFontsAndColours();
+    void playCue(const char* waveFile);
+    bool readStripFile();
+    QString contactSentence() const;
+
+    const Platform m_platform;
+    Picture m_background;
+    std::array<std::vector<int>, 3> m_strips;
+    std::array<std::int16_t, 3> ReelPos{};
+    std::int16_t StepCount = 0;
+    bool m_unloaded = false;
+    std::function<void()> m_endProgram;
+};

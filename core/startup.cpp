@@ -1,0 +1,136 @@
+// Start-up and shut-down of the machine.
+
+#include "appearance/skin.h"
+#include "core/app_settings.h"
+#include "core/hedelma.h"
+#include "core/strip_file.h"
+#include "platform/text_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+const QString ContactA = QStringLiteral("support@orvanta.example");
+const QString ContactB = QStringLiteral("luckwell@games.example.org");
+} // namespace
+
+QString Hedelma::contactSentence() const
+{
+    return QStringLiteral("If there're more problems, please contact creator at ") + ContactA +
+           QStringLiteral(" or ") + ContactB +
+           QStringLiteral(". Remember to tell everything containing to the problem (error message etc.)");
+}
+
+void Hedelma::applyFontsAndColours()
+{
+    const QFont captions = units::font(AppSettings.FontName, AppSettings.FontSize, AppSettings.FontBold != 0,
+                                       AppSettings.FontItalic != 0);
+    for (Label* l : Labs)
+        l->setCaptionFont(captions);
+    Win->setBackColor(units::colorFromBgr(AppSettings.Color));
+    const QColor text = units::colorFromBgr(AppSettings.TextColor);
+    for (Label* l : Labs)
+        l->setForeColor(text);
+    for (Label* l : Lukitext)
+        l->setForeColor(text);
+    for (Label* l : Nimit)
+        l->setForeColor(text);
+    for (Label* l : {Rahat, Viime, Voitettu, Yhteen, Panos})
+        l->setForeColor(text);
+}
+
+bool Hedelma::Form_Load()
+{
+    RandomService& random = m_platform.random;
+    random.randomize();
+
+    // Keep the built-in set: the copies share the pictures, so going back to the built-in
+    // skin later restores the very same ones.
+    Oripic[0] = m_background;
+    for (int i = 0; i < 4; ++i)
+        Oripic[1 + i] = But[i];
+    for (int i = 0; i < 8; ++i)
+        Oripic[5 + i] = Kuvio[i];
+
+    ReadSettings(m_platform.store, QDir::currentPath());
+    applyFontsAndColours();
+    if (!AppSettings.SkinFile.isEmpty())
+        LoadSkin(*this, AppSettings.SkinFile);
+    ApplyButtonFaces();
+
+    for (int k = 0; k < 3; ++k)
+        ReelPos[k] = static_cast<std::int16_t>(random.rnd() * StripLengths[k]);
+
+    if (!FileExists(StripFileName)) {
+        m_platform.messages.msgBox(this,
+                                   QStringLiteral("'Rullat.txt' missing! It should be found at directory '") +
+                                       QDir::currentPath() + QStringLiteral("'.") + QChar(13) +
+                                       contactSentence(),
+                                   msgbox::OkOnly, GameTitle);
+        return false;
+    }
+    if (!readStripFile())
+        return false;
+
+    for (int n = 0; n < 5; ++n)
+        for (int k = 0; k < 3; ++k)
+            stepReel(k);
+
+    centreOnScreen();
+    return true;
+}
+
+bool Hedelma::readStripFile()
+{
+    const auto text = textfile::readAll(StripFileName);
+    QString problem;
+    if (!text) {
+        problem = QStringLiteral("it cannot be read");
+    } else {
+        auto parsed = parseStrips(*text);
+        if (auto* strips = std::get_if<Strips>(&parsed)) {
+            m_strips = std::move(*strips);
+            return true;
+        }
+        const auto& e = std::get<StripError>(parsed);
+        problem = QStringLiteral("entry %1 (line %2) %3").arg(e.entry).arg(e.line).arg(e.what);
+    }
+    m_platform.messages.msgBox(this,
+                               QStringLiteral("'Rullat.txt' at directory '") + QDir::currentPath() +
+                                   QStringLiteral("' is damaged: ") + problem +
+                                   QStringLiteral(". It should hold 37 fruit numbers from 0 to 7, separated "
+                                                  "by commas or line breaks.") +
+                                   QChar(13) + contactSentence(),
+                               msgbox::OkOnly, GameTitle);
+    return false;
+}
+
+void Hedelma::Form_Unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    if (AppSettings.Quit != 0) {
+        // The Top 10 list on quitting: opened here once the list window exists.
+    }
+    if (!WriteSettings(m_platform.store))
+        m_platform.messages.msgBox(this,
+                                   QStringLiteral("Your settings could not be saved. Check that your "
+                                                  "configuration folder can be written."),
+                                   msgbox::OkOnly, GameTitle);
+    m_endProgram();
+}
+
+bool Hedelma::FileExists(const QString& FileName) const
+{
+    if (FileName.isEmpty())
+        return false;
+    const QFileInfo info(FileName); // a relative name is taken against the current folder
+    return info.exists() && info.isFile() && !info.isHidden();
+}
+
+void Hedelma::centreOnScreen()
+{
+    const QSize screen = m_platform.screen.screenSize();
+    move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+}

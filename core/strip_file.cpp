@@ -1,0 +1,53 @@
+#include "core/strip_file.h"
+
+#include <QStringList>
+
+std::variant<Strips, StripError> parseStrips(const QString& text)
+{
+    std::vector<int> values;
+    values.reserve(StripEntries);
+    QString normalised = text;
+    normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QStringList lines = normalised.split(QLatin1Char('\n'));
+    int lastLine = 1;
+    for (int l = 0; l < lines.size() && int(values.size()) < StripEntries; ++l) {
+        const QString line = lines[l].trimmed();
+        if (line.isEmpty())
+            continue; // blank lines separate nothing
+        lastLine = l + 1;
+        QStringList fields = line.split(QLatin1Char(','));
+        if (fields.size() > 1 && fields.last().trimmed().isEmpty())
+            fields.removeLast(); // a comma at the end of a line before the line break
+        for (const QString& raw : fields) {
+            if (int(values.size()) == StripEntries)
+                break;
+            const QString field = raw.trimmed();
+            const int entry = int(values.size()) + 1;
+            if (field.isEmpty())
+                return StripError{entry, l + 1, QStringLiteral("is empty")};
+            bool ok = false;
+            const int v = field.toInt(&ok, 10);
+            bool digits = !field.isEmpty();
+            for (qsizetype i = 0; i < field.size(); ++i)
+                if (!field[i].isDigit() && !(i == 0 && (field[i] == QLatin1Char('-') || field[i] == QLatin1Char('+'))))
+                    digits = false;
+            if (!ok || !digits)
+                return StripError{entry, l + 1, QStringLiteral("\"%1\" is not a whole number").arg(field.left(20))};
+            if (v < 0 || v >= FruitCount)
+                return StripError{entry, l + 1, QStringLiteral("%1 is not a fruit number from 0 to 7").arg(v)};
+            values.push_back(v);
+        }
+    }
+    if (int(values.size()) < StripEntries)
+        return StripError{int(values.size()) + 1, lastLine,
+                          QStringLiteral("is missing: the file holds only %1 of the %2 numbers")
+                              .arg(values.size())
+                              .arg(StripEntries)};
+    Strips strips;
+    auto it = values.begin();
+    for (int k = 0; k < 3; ++k) {
+        strips[k].assign(it, it + StripLengths[k]);
+        it += StripLengths[k];
+    }
+    return strips;
+}

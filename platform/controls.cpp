@@ -1,0 +1,255 @@
+#include "platform/controls.h"
+
+#include <QKeyEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPainter>
+
+Control::Control(QWidget* parent) : QWidget(parent)
+{
+    // Moves without a button held feed the hover help, so every control tracks the mouse.
+    setMouseTracking(true);
+}
+
+void Control::setTwips(int left, int top, int width, int height)
+{
+    setGeometry(units::rect(left, top, width, height));
+}
+
+int Control::buttonCode(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+int Control::buttonSet(Qt::MouseButtons buttons)
+{
+    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
+           (buttons & Qt::MiddleButton ? 4 : 0);
+}
+
+int Control::shiftState(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+           (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+int Control::keyAsciiOf(const QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    default: break;
+    }
+    const QString text = event.text();
+    if (text.size() != 1)
+        return 0;
+    const char16_t c = text.at(0).unicode();
+    if (c < 256)
+        return c;
+    // Beyond Latin-1 only a few Windows-1252 characters exist; none of them is a game key.
+    return 0;
+}
+
+void Control::mousePressEvent(QMouseEvent* event)
+{
+    const QPointF p = event->position();
+    Q_EMIT mouseDown(buttonCode(event->button()), shiftState(event->modifiers()), units::twipsF(p.x()),
+                     units::twipsF(p.y()));
+    event->accept();
+}
+
+void Control::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPointF p = event->position();
+    Q_EMIT mouseMove(buttonSet(event->buttons()), shiftState(event->modifiers()), units::twipsF(p.x()),
+                     units::twipsF(p.y()));
+    event->accept();
+}
+
+void Control::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPointF p = event->position();
+    // The widget may have been hidden or moved by the press handler; the click belongs to the
+    // control only when the release lands on it.
+    const bool over = isVisible() && rect().contains(p.toPoint());
+    Q_EMIT mouseUp(buttonCode(event->button()), shiftState(event->modifiers()), units::twipsF(p.x()),
+                   units::twipsF(p.y()));
+    if (event->button() == Qt::LeftButton && over)
+        Q_EMIT clicked();
+    event->accept();
+}
+
+void Control::keyPressEvent(QKeyEvent* event)
+{
+    Q_EMIT keyDown(event->key(), shiftState(event->modifiers()));
+    if (const int ascii = keyAsciiOf(*event))
+        Q_EMIT keyPress(ascii);
+    event->accept();
+}
+
+void Control::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange)
+        setAttribute(Qt::WA_TransparentForMouseEvents, !isEnabled());
+    QWidget::changeEvent(event);
+}
+
+// --- Label ---------------------------------------------------------------------------------
+
+Label::Label(QWidget* parent, const QString& caption) : Control(parent), m_caption(caption)
+{
+    m_font = units::font(QStringLiteral("MS Sans Serif"), 8.25);
+}
+
+void Label::setCaption(const QString& text)
+{
+    if (text == m_caption)
+        return;
+    m_caption = text;
+    fit();
+    update();
+}
+
+void Label::setForeColor(const QColor& c)
+{
+    if (c == m_foreColor)
+        return;
+    m_foreColor = c;
+    update();
+}
+
+void Label::setBackColor(const QColor& c)
+{
+    if (c == m_backColor)
+        return;
+    m_backColor = c;
+    update();
+}
+
+void Label::setTransparent(bool on)
+{
+    m_transparent = on;
+    update();
+}
+
+void Label::setAutoSize(bool on)
+{
+    m_autoSize = on;
+    fit();
+}
+
+void Label::setAlignment(Qt::Alignment a)
+{
+    m_alignment = a;
+    update();
+}
+
+void Label::setCaptionFont(const QFont& f)
+{
+    m_font = f;
+    fit();
+    update();
+}
+
+void Label::fit()
+{
+    if (!m_autoSize)
+        return;
+    const QFontMetrics fm(m_font);
+    const QRect r = fm.boundingRect(QRect(0, 0, 10000, 1000), Qt::TextShowMnemonic, m_caption);
+    resize(qMax(1, r.width() + 1), qMax(1, fm.height()));
+}
+
+void Label::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (!m_transparent)
+        p.fillRect(rect(), m_backColor);
+    p.setFont(m_font);
+    p.setPen(m_foreColor);
+    p.drawText(rect(), int(m_alignment) | Qt::TextShowMnemonic | Qt::TextSingleLine, m_caption);
+}
+
+// --- CounterLabel ----------------------------------------------------------------------------
+
+std::int64_t CounterLabel::value() const
+{
+    bool ok = false;
+    const qlonglong v = caption().trimmed().toLongLong(&ok);
+    return ok ? v : 0;
+}
+
+void CounterLabel::setValue(std::int64_t v)
+{
+    setCaption(QString::number(v));
+}
+
+// --- ImageBox ------------------------------------------------------------------------------
+
+ImageBox::ImageBox(QWidget* parent) : Control(parent) {}
+
+void ImageBox::setPicture(const Picture& p)
+{
+    if (p == m_picture)
+        return;
+    m_picture = p;
+    if (m_autoSize && !p.isNull())
+        resize(p.size());
+    update();
+}
+
+void ImageBox::setStretch(bool on)
+{
+    m_stretch = on;
+    update();
+}
+
+void ImageBox::setAutoSize(bool on)
+{
+    m_autoSize = on;
+    if (on && !m_picture.isNull())
+        resize(m_picture.size());
+}
+
+void ImageBox::setBackColor(std::optional<QColor> c)
+{
+    if (c == m_backColor)
+        return;
+    m_backColor = c;
+    update();
+}
+
+void ImageBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (m_backColor)
+        p.fillRect(rect(), *m_backColor);
+    if (m_picture.isNull())
+        return;
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    m_picture.draw(p, m_stretch ? QRectF(rect()) : QRectF(QPointF(0, 0), QSizeF(m_picture.size())));
+}
+
+QColor systemColor(int index)
+{
+    const QPalette pal = QGuiApplication::palette();
+    switch (index) {
+    case 2: return pal.color(QPalette::Active, QPalette::Highlight);
+    case 3: {
+        const QColor c = pal.color(QPalette::Inactive, QPalette::Highlight);
+        return c == pal.color(QPalette::Active, QPalette::Highlight) ? QColor(128, 128, 128) : c;
+    }
+    case 9: return pal.color(QPalette::Active, QPalette::HighlightedText);
+    case 15: return pal.color(QPalette::Active, QPalette::Button);
+    default: return pal.color(QPalette::Active, QPalette::Window);
+    }
+}

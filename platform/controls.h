@@ -1,0 +1,122 @@
+#pragma once
+// The few kinds of control the game's windows are built from, placed in twips.
+//
+// Mouse rules the windows rely on: buttons are 1 left, 2 right, 4 middle (on a move, the set
+// held); positions are twips relative to the control; a press captures the mouse until its
+// release; a click follows only a left release over the same control; a hidden or disabled
+// control is transparent to the mouse, so the event reaches whatever lies beneath it.
+
+#include "platform/picture.h"
+#include "platform/units.h"
+
+#include <QColor>
+#include <QFont>
+#include <QWidget>
+#include <cstdint>
+#include <optional>
+
+class Control : public QWidget {
+    Q_OBJECT
+public:
+    explicit Control(QWidget* parent);
+
+    void setTwips(int left, int top, int width, int height);
+    int leftTwips() const { return units::twips(x()); }
+    int topTwips() const { return units::twips(y()); }
+    int widthTwips() const { return units::twips(width()); }
+    int heightTwips() const { return units::twips(height()); }
+
+    // The typed character as the game's key handlers expect it (Windows-1252 code; for the
+    // keys the game uses this is the Unicode code point), or 0 for keys that type nothing.
+    static int keyAsciiOf(const class QKeyEvent& event);
+    static int buttonCode(Qt::MouseButton button);
+    static int buttonSet(Qt::MouseButtons buttons);
+    static int shiftState(Qt::KeyboardModifiers modifiers);
+
+Q_SIGNALS:
+    void mouseDown(int button, int shift, float x, float y);
+    void mouseMove(int button, int shift, float x, float y);
+    void mouseUp(int button, int shift, float x, float y);
+    void clicked();
+    void keyPress(int keyAscii);
+    void keyDown(int keyCode, int shift);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+};
+
+// Text on the window: a caption that is always plain text, never markup. "&" marks the
+// access key and is drawn as an underline, as on the buttons' captions.
+class Label : public Control {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent, const QString& caption = QString());
+
+    QString caption() const { return m_caption; }
+    void setCaption(const QString& text);
+    void setForeColor(const QColor& c);
+    QColor foreColor() const { return m_foreColor; }
+    void setBackColor(const QColor& c);
+    QColor backColor() const { return m_backColor; }
+    void setTransparent(bool on);
+    void setAutoSize(bool on);
+    void setAlignment(Qt::Alignment a);
+    void setCaptionFont(const QFont& f);
+    QFont captionFont() const { return m_font; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void fit();
+    QString m_caption;
+    QColor m_foreColor = Qt::black;
+    QColor m_backColor = Qt::white;
+    bool m_transparent = false;
+    bool m_autoSize = false;
+    Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    QFont m_font;
+};
+
+// A counter held as the caption of a label, in decimal text. The caption is the only copy;
+// setValue writes (and so redraws) only when the value changes.
+class CounterLabel : public Label {
+    Q_OBJECT
+public:
+    using Label::Label;
+    std::int64_t value() const;
+    void setValue(std::int64_t v);
+};
+
+// An image or picture box: shows a Picture either stretched to the control or at its own
+// size (auto-size makes the control take the picture's size, keeping its top-left corner).
+// An optional back colour makes it an opaque box.
+class ImageBox : public Control {
+    Q_OBJECT
+public:
+    explicit ImageBox(QWidget* parent);
+
+    Picture picture() const { return m_picture; }
+    void setPicture(const Picture& p);
+    void setStretch(bool on);
+    void setAutoSize(bool on);
+    void setBackColor(std::optional<QColor> c);
+    std::optional<QColor> backColor() const { return m_backColor; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Picture m_picture;
+    bool m_stretch = false;
+    bool m_autoSize = false;
+    std::optional<QColor> m_backColor;
+};
+
+// System colours by index, from the application palette: 2 active title bar, 3 inactive
+// title bar, 9 title-bar text, 15 button face.
+QColor systemColor(int index);

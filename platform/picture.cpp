@@ -1,0 +1,104 @@
+#include "platform/picture.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QtGlobal>
+
+struct Picture::Data {
+    QSize size;
+    QImage raster;                        // pictures from files, and the 1x rendering of SVGs
+    std::unique_ptr<QSvgRenderer> vector; // built-in art only
+    // Vector art rendered at the last device size asked for; a reel redraws the same size
+    // many times a second, so one entry is all it needs.
+    mutable QImage cache;
+};
+
+Picture Picture::fromSvg(const QString& path)
+{
+    auto data = std::make_shared<Data>();
+    data->vector = std::make_unique<QSvgRenderer>(path);
+    if (!data->vector->isValid())
+        return {};
+    data->size = data->vector->defaultSize();
+    data->raster = QImage(data->size, QImage::Format_ARGB32_Premultiplied);
+    data->raster.fill(Qt::transparent);
+    QPainter p(&data->raster);
+    data->vector->render(&p);
+    p.end();
+    return Picture(std::move(data));
+}
+
+Picture Picture::load(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QImageReader reader(&file);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(false);
+    const QSize announced = reader.size();
+    if (!announced.isValid() || announced.width() > MaxSide || announced.height() > MaxSide ||
+        qint64(announced.width()) * announced.height() > MaxPixels)
+        return {};
+    QImage image;
+    if (!reader.read(&image) || image.isNull() || image.size() != announced)
+        return {};
+    return fromImage(image);
+}
+
+Picture Picture::fromImage(const QImage& image)
+{
+    if (image.isNull())
+        return {};
+    auto data = std::make_shared<Data>();
+    data->raster = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    data->size = image.size();
+    return Picture(std::move(data));
+}
+
+QSize Picture::size() const { return m_data ? m_data->size : QSize(); }
+
+QImage Picture::rendered(QSize logicalSize, qreal devicePixelRatio) const
+{
+    if (!m_data || logicalSize.isEmpty())
+        return {};
+    const QSize device(qMax(1, qRound(logicalSize.width() * devicePixelRatio)),
+                       qMax(1, qRound(logicalSize.height() * devicePixelRatio)));
+    QImage out;
+    if (m_data->vector) {
+        if (m_data->cache.size() == device)
+            return m_data->cache;
+        out = QImage(device, QImage::Format_ARGB32_Premultiplied);
+        out.fill(Qt::transparent);
+        QPainter p(&out);
+        m_data->vector->render(&p, QRectF(QPointF(0, 0), QSizeF(device)));
+        p.end();
+        out.setDevicePixelRatio(devicePixelRatio);
+        m_data->cache = out;
+        return out;
+    } else if (m_data->raster.size() == device) {
+        out = m_data->raster;
+    } else {
+        out = m_data->raster.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    out.setDevicePixelRatio(devicePixelRatio);
+    return out;
+}
+
+void Picture::draw(QPainter& painter, const QRectF& target) const
+{
+    if (!m_data || target.isEmpty())
+        return;
+    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QImage img = rendered(target.size().toSize(), dpr);
+    painter.drawImage(target, img);
+}
+
+bool Picture::saveBmp(const QString& path) const
+{
+    if (!m_data)
+        return false;
+    return m_data->raster.convertToFormat(QImage::Format_RGB32).save(path, "BMP");
+}

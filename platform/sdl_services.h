@@ -1,0 +1,54 @@
+#pragma once
+// Sound and joystick through SDL2. SDL runs without video, on the main thread.
+
+#include "platform/services.h"
+
+#include <cstdint>
+#include <vector>
+
+// Initialises the SDL subsystems the game uses and shuts them down again. SDL is told to
+// leave the signal handlers alone, so Ctrl+C and SIGTERM still end the program.
+class SdlSystem {
+public:
+    SdlSystem();
+    ~SdlSystem();
+    SdlSystem(const SdlSystem&) = delete;
+    SdlSystem& operator=(const SdlSystem&) = delete;
+    bool audio() const { return m_audio; }
+    bool joystick() const { return m_joystick; }
+
+private:
+    bool m_audio = false;
+    bool m_joystick = false;
+};
+
+// One audio device, one voice. Each sound is loaded from its file at the moment it is asked
+// for, converted to the device's format, and replaces whatever is still queued.
+class SdlSound : public SoundService {
+public:
+    explicit SdlSound(const SdlSystem& sdl);
+    ~SdlSound() override;
+    void playAsync(const QString& waveFile) override;
+
+private:
+    void queue(const std::uint8_t* data, std::uint32_t length);
+    std::uint32_t m_device = 0;
+    std::vector<std::uint8_t> m_chime; // the built-in default sound, in the device's format
+    int m_freq = 0;
+    std::uint16_t m_format = 0;
+    std::uint8_t m_channels = 0;
+};
+
+class SdlJoystick : public JoystickService {
+public:
+    explicit SdlJoystick(const SdlSystem& sdl);
+    ~SdlJoystick() override;
+    bool joyGetPos(JoyInfo& record) override;
+
+private:
+    bool m_available = false;
+    void* m_joystick = nullptr; // SDL_Joystick*
+};
+
+// The short chime played for a wave file that cannot be read: 16-bit mono samples.
+std::vector<std::int16_t> defaultChime(int sampleRate);

@@ -1,0 +1,85 @@
+#pragma once
+// The outside services the windows use, each a small interface. app/main.cpp fills one
+// Platform bundle with the real ones; the tests hand in fakes.
+
+#include <QSize>
+#include <QString>
+#include <cstdint>
+
+class QWidget;
+
+// Plays a wave file from the current folder without waiting. A new sound cuts the one still
+// playing; a missing or unreadable file plays a short built-in chime. Never reports an error.
+class SoundService {
+public:
+    virtual ~SoundService() = default;
+    virtual void playAsync(const QString& waveFile) = 0;
+};
+
+// One joystick record for the whole program: axes 0..65535 (32767 centred), the buttons
+// held as a bit mask.
+struct JoyInfo {
+    std::uint32_t wXpos = 32767;
+    std::uint32_t wYpos = 32767;
+    std::uint32_t wZpos = 32767;
+    std::uint32_t wButtons = 0;
+};
+
+class JoystickService {
+public:
+    virtual ~JoystickService() = default;
+    // Fills record from joystick 0 and returns true; with no joystick the record is left as
+    // it was and the answer is false.
+    virtual bool joyGetPos(JoyInfo& record) = 0;
+};
+
+// The per-user settings store: text values by application, section and key.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    virtual QString getSetting(const QString& app, const QString& section, const QString& key,
+                               const QString& defaultValue) = 0;
+    virtual void saveSetting(const QString& app, const QString& section, const QString& key,
+                             const QString& value) = 0;
+    // Makes what was saved durable; false when the store could not be written.
+    virtual bool flush() = 0;
+};
+
+namespace msgbox {
+inline constexpr int OkOnly = 0;
+inline constexpr int YesNoQuestion = 36;
+inline constexpr int Ok = 1;
+inline constexpr int Yes = 6;
+inline constexpr int No = 7;
+} // namespace msgbox
+
+class MessageService {
+public:
+    virtual ~MessageService() = default;
+    // style 0: OK only, no icon; 36: Yes and No with the question icon, Yes the default.
+    // Returns 6 for Yes, 7 for No, 1 for OK.
+    virtual int msgBox(QWidget* parent, const QString& text, int style, const QString& title) = 0;
+};
+
+class RandomService {
+public:
+    virtual ~RandomService() = default;
+    virtual void randomize() = 0; // reseed from the clock
+    virtual double rnd() = 0;     // uniform in [0, 1)
+};
+
+class ScreenService {
+public:
+    virtual ~ScreenService() = default;
+    // The size of the screen the game plays on, in device-independent pixels.
+    virtual QSize screenSize() = 0;
+};
+
+struct Platform {
+    SoundService& sound;
+    JoystickService& joystick;
+    SettingsStore& store;
+    MessageService& messages;
+    RandomService& random;
+    ScreenService& screen;
+};

@@ -1,0 +1,68 @@
+#include "platform/text_file.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace textfile {
+
+static QString fromWindows1252(const QByteArray& bytes)
+{
+    // 0x80..0x9F are the only bytes where Windows-1252 differs from Latin-1.
+    static const char16_t high[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    QString out;
+    out.reserve(bytes.size());
+    for (const char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        out.append(b >= 0x80 && b < 0xA0 ? QChar(high[b - 0x80]) : QChar(b));
+    }
+    return out;
+}
+
+QString decode(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return fromWindows1252(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return text;
+}
+
+std::optional<QString> readAll(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || f.size() > MaxBytes)
+        return std::nullopt;
+    const QByteArray bytes = f.read(MaxBytes + 1);
+    if (bytes.size() > MaxBytes || f.error() != QFile::NoError)
+        return std::nullopt;
+    return decode(bytes);
+}
+
+std::optional<QString> readFirstLine(const QString& path)
+{
+    const auto text = readAll(path);
+    if (!text || text->isEmpty())
+        return std::nullopt;
+    qsizetype end = 0;
+    while (end < text->size() && text->at(end) != QLatin1Char('\r') && text->at(end) != QLatin1Char('\n'))
+        ++end;
+    return text->left(end);
+}
+
+bool writeLines(const QString& path, const QStringList& lines)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    for (const QString& line : lines)
+        f.write(line.toUtf8() + "\r\n");
+    return f.commit();
+}
+
+} // namespace textfile

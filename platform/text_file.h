@@ -1,0 +1,23 @@
+#pragma once
+// Text files as the game reads and writes them: read as UTF-8, or as Windows-1252 where the
+// bytes are not valid UTF-8 (skins made on Windows keep their titles); written as UTF-8 with
+// CR LF line ends. Any line end is accepted on reading.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace textfile {
+
+// Refuses files larger than this: the game's text files are a few lines long.
+inline constexpr qint64 MaxBytes = 1 << 20;
+
+QString decode(const QByteArray& bytes);
+// The whole file, decoded, or nothing when it cannot be read.
+std::optional<QString> readAll(const QString& path);
+// The first line without its line end; nothing when the file cannot be read or is empty.
+std::optional<QString> readFirstLine(const QString& path);
+bool writeLines(const QString& path, const QStringList& lines);
+
+} // namespace textfile

@@ -1,0 +1,223 @@
+// The machine's start-up and shut-down, its reels and its file checks, on fakes.
+
+#include "core/app_settings.h"
+#include "core/strip_file.h"
+#include "support/fixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QtTest>
+
+class TestMachine : public QObject {
+    Q_OBJECT
+private:
+    static int fruitOf(const Hedelma& w, const Picture& p)
+    {
+        for (int i = 0; i < 8; ++i)
+            if (w.Kuvio[i] == p)
+                return i;
+        return -1;
+    }
+
+private Q_SLOTS:
+    void firstRunStartsWithDefaultsAndWritesAllThirteenKeys()
+    {
+        MachineFixture m;
+        QVERIFY(m.load());
+        Hedelma& w = *m.window;
+        QCOMPARE(w.Rahat->caption(), QStringLiteral("20"));
+        QCOMPARE(w.Viime->caption(), QStringLiteral("0"));
+        QCOMPARE(w.Voitettu->caption(), QStringLiteral("0"));
+        QCOMPARE(w.Yhteen->caption(), QStringLiteral("0"));
+        QCOMPARE(w.Panos->caption(), QStringLiteral("1"));
+        QCOMPARE(w.Otsike->caption(), QStringLiteral("Orvanta Luckwell"));
+        const QFont f = w.Labs[0]->captionFont();
+        QCOMPARE(f.family(), QStringLiteral("Arial"));
+        QVERIFY(f.bold() && f.italic());
+        QCOMPARE(f.pixelSize(), 13); // 10 points
+        QCOMPARE(w.Labs[3]->foreColor(), QColor(Qt::black));
+        QCOMPARE(w.Win->backColor().value(), QColor(0, 0, 255));
+        QVERIFY(w.Win->isHidden());
+        QVERIFY(w.Max->enabled());
+        QCOMPARE(w.Max->interval(), 100);
+        for (int k = 0; k < 3; ++k) {
+            QVERIFY(!w.Pito[k]->isHidden());
+            QVERIFY(!w.Pitoa[k]->isEnabled());
+        }
+        for (int i = 0; i < 13; ++i)
+            QVERIFY(!w.Oripic[i].isNull());
+        QVERIFY(w.Oripic[5] == w.Kuvio[0]);
+        QVERIFY(w.Pyöritä->picture() == w.But[0]);
+        QVERIFY(w.Pitoa[2]->picture() == w.But[3]);
+        QVERIFY(w.Pito[1]->picture() == w.But[2]);
+        QCOMPARE(w.geometry(), QRect(359, 247, 305, 273));
+        QCOMPARE(m.random.reseeds, 1);
+
+        QVERIFY(!QFile::exists(m.settingsFile()));
+        w.close();
+        QCOMPARE(m.programEnds, 1);
+        QVERIFY(m.messages.shown.empty()); // Quit 0: no Top 10, no question
+        QSettings ini(m.settingsFile(), QSettings::IniFormat);
+        ini.beginGroup(QStringLiteral("Luckwell"));
+        const QStringList expected = {"SkinName", "SkinFile", "SkinDir", "FontName", "FontSize", "FontBold", "FontItalic",
+                                      "Header",   "Color",    "TextColor", "Quit",   "Sound",    "Pad"};
+        QStringList keys = ini.childKeys();
+        keys.sort();
+        QStringList sorted = expected;
+        sorted.sort();
+        QCOMPARE(keys, sorted);
+        QCOMPARE(ini.value("SkinName").toString(), QStringLiteral("<default>"));
+        QCOMPARE(ini.value("SkinFile").toString(), QString());
+        QCOMPARE(QDir(ini.value("SkinDir").toString()), QDir(m.dataDir()));
+        QCOMPARE(ini.value("FontName").toString(), QStringLiteral("Arial"));
+        QCOMPARE(ini.value("Color").toString(), QStringLiteral("16711680"));
+        QCOMPARE(ini.value("Sound").toString(), QStringLiteral("1"));
+        QCOMPARE(ini.value("Pad").toString(), QStringLiteral("0"));
+    }
+
+    void storedSettingsShapeTheWindow()
+    {
+        MachineFixture m;
+        auto put = [&](const char* k, const char* v) {
+            m.store->saveSetting(StoreApp, StoreSection, QLatin1String(k), QLatin1String(v));
+        };
+        put("FontName", "Liberation Serif");
+        put("FontSize", "12");
+        put("FontBold", "0");
+        put("FontItalic", "-1");
+        put("Color", "65280");     // green
+        put("TextColor", "255");   // red
+        put("Header", "7");
+        QVERIFY(m.store->flush());
+        QVERIFY(m.load());
+        Hedelma& w = *m.window;
+        const QFont f = w.Labs[4]->captionFont();
+        QCOMPARE(f.family(), QStringLiteral("Liberation Serif"));
+        QCOMPARE(f.pixelSize(), 16);
+        QVERIFY(!f.bold());
+        QVERIFY(f.italic());
+        QCOMPARE(w.Win->backColor().value(), QColor(0, 255, 0));
+        for (Label* l : {static_cast<Label*>(w.Rahat), w.Labs[1], w.Lukitext[2], w.Nimit[3]})
+            QCOMPARE(l->foreColor(), QColor(255, 0, 0));
+        QCOMPARE(AppSettings.Header, std::int16_t(7));
+        w.close();
+        QCOMPARE(QSettings(m.settingsFile(), QSettings::IniFormat).value("Luckwell/Header").toString(),
+                 QStringLiteral("7"));
+    }
+
+    void missingReelFileExplainsAndWritesNothing()
+    {
+        MachineFixture m{QString()};
+        QVERIFY(!m.load());
+        QCOMPARE(int(m.messages.shown.size()), 1);
+        const auto& box = m.messages.shown[0];
+        QCOMPARE(box.style, 0);
+        QCOMPARE(box.title, QStringLiteral("Orvanta Luckwell"));
+        const QString expectedStart =
+            QStringLiteral("'Rullat.txt' missing! It should be found at directory '") + QDir::currentPath() +
+            QStringLiteral("'.\rIf there're more problems, please contact creator at ");
+        QVERIFY2(box.text.startsWith(expectedStart), qPrintable(box.text));
+        QVERIFY(box.text.contains(QStringLiteral(".example or ")));
+        QVERIFY(box.text.endsWith(
+            QStringLiteral(". Remember to tell everything containing to the problem (error message etc.)")));
+        QCOMPARE(m.programEnds, 0);
+        QVERIFY(!QFile::exists(m.settingsFile()));
+    }
+
+    void damagedReelFileIsRefusedLikeAMissingOne()
+    {
+        MachineFixture m{QStringLiteral("1,2,3,seven\n")};
+        QVERIFY(!m.load());
+        QCOMPARE(int(m.messages.shown.size()), 1);
+        const QString text = m.messages.shown[0].text;
+        QVERIFY2(text.contains(QStringLiteral("'Rullat.txt'")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("entry 4 (line 1) \"seven\" is not a whole number")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("please contact creator at ")));
+        QVERIFY(!QFile::exists(m.settingsFile()));
+    }
+
+    void reelsShowTheirStripAroundTheStartPosition()
+    {
+        MachineFixture m;
+        m.random.script = {0.99, 0.5, 0.0}; // start positions 14, 6, 0
+        QVERIFY(m.load());
+        Hedelma& w = *m.window;
+        // Five steps after the draw: each position moved on by five, cyclically.
+        QCOMPARE(w.reelPosition(0), (14 + 5) % 15);
+        QCOMPARE(w.reelPosition(1), (6 + 5) % 12);
+        QCOMPARE(w.reelPosition(2), 5);
+        for (int k = 0; k < 3; ++k) {
+            const int len = StripLengths[k];
+            for (int j = 0; j < 5; ++j) {
+                const int index = ((w.reelPosition(k) - j) % len + len) % len;
+                QCOMPARE(fruitOf(w, w.cell(k, j)->picture()), w.strip(k)[index]);
+            }
+        }
+    }
+
+    void rullatWrapsAndIgnoresOtherIndexes()
+    {
+        MachineFixture m;
+        QVERIFY(m.load());
+        Hedelma& w = *m.window;
+        w.setReelPosition(2, 9);
+        w.Rullat(2);
+        QCOMPARE(w.reelPosition(2), 0);
+        QVERIFY(w.cell(2, 0)->picture() == w.Kuvio[w.strip(2)[0]]);
+        const std::array<int, 3> before = {w.reelPosition(0), w.reelPosition(1), w.reelPosition(2)};
+        const Picture top = w.cell(0, 0)->picture();
+        for (int bad : {-1, 3, 32767}) {
+            w.Rullat(bad);
+            QCOMPARE((std::array<int, 3>{w.reelPosition(0), w.reelPosition(1), w.reelPosition(2)}), before);
+        }
+        QVERIFY(w.cell(0, 0)->picture() == top);
+        // A step moves the pictures themselves down the reel.
+        const Picture second = w.cell(1, 1)->picture();
+        w.stepReel(1);
+        QVERIFY(w.cell(1, 2)->picture() == second);
+    }
+
+    void fileExistsOnlyForOrdinaryVisibleFiles()
+    {
+        MachineFixture m;
+        m.create();
+        QDir(m.dataDir()).mkdir(QStringLiteral("folder"));
+        QFile hidden(QDir(m.dataDir()).filePath(QStringLiteral(".hidden")));
+        QVERIFY(hidden.open(QIODevice::WriteOnly));
+        hidden.close();
+        const Hedelma& w = *m.window;
+        QVERIFY(w.FileExists(QStringLiteral("Rullat.txt")));
+        QVERIFY(w.FileExists(QDir(m.dataDir()).filePath(QStringLiteral("Rullat.txt"))));
+        QVERIFY(!w.FileExists(QStringLiteral("folder")));
+        QVERIFY(!w.FileExists(QStringLiteral(".hidden")));
+        QVERIFY(!w.FileExists(QStringLiteral("nothing.txt")));
+        QVERIFY(!w.FileExists(QString()));
+    }
+
+    void storedSkinIsOnTheReelsFromTheStart()
+    {
+        MachineFixture m;
+        const QString base = QDir(m.configDir()).filePath(QStringLiteral("Plain"));
+        for (int slot = 5; slot <= 12; ++slot) {
+            QImage img(50, 50, QImage::Format_RGB32);
+            img.fill(QColor(slot * 20, 0, 0));
+            QVERIFY(img.save(base + QString::number(slot) + QStringLiteral(".bmp"), "BMP"));
+        }
+        m.store->saveSetting(StoreApp, StoreSection, QStringLiteral("SkinFile"), base);
+        QVERIFY(m.store->flush());
+        QVERIFY(m.load());
+        Hedelma& w = *m.window;
+        QCOMPARE(AppSettings.SkinName, QString()); // no description file
+        for (int k = 0; k < 3; ++k)
+            for (int j = 0; j < 5; ++j) {
+                QVERIFY(fruitOf(w, w.cell(k, j)->picture()) >= 0);
+                for (int i = 0; i < 8; ++i)
+                    QVERIFY(!(w.cell(k, j)->picture() == w.Oripic[5 + i]));
+            }
+        QVERIFY(w.Oripic[0] == w.backgroundPicture()); // the skin had no background
+    }
+};
+
+QTEST_MAIN(TestMachine)
+#include "test_machine.moc"

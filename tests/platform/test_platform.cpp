@@ -1,0 +1,180 @@
+// The toolkit layer: picture identity and safe loading, the mouse rules of the controls,
+// counter captions and text decoding.
+
+#include "platform/controls.h"
+#include "platform/picture.h"
+#include "platform/text_file.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+class TestPlatform : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    QString path(const char* name) const { return m_dir.filePath(QLatin1String(name)); }
+    static QImage solid(QSize size, QColor c)
+    {
+        QImage img(size, QImage::Format_RGB32);
+        img.fill(c);
+        return img;
+    }
+
+private Q_SLOTS:
+    void picturesCompareByIdentityNotContent()
+    {
+        QVERIFY(solid({4, 4}, Qt::red).save(path("red.bmp"), "BMP"));
+        const Picture a = Picture::load(path("red.bmp"));
+        const Picture b = Picture::load(path("red.bmp"));
+        const Picture copy = a;
+        QVERIFY(!a.isNull());
+        QVERIFY(a == copy);
+        QVERIFY(!(a == b)); // same file, two loads: two pictures
+        QVERIFY(Picture() == Picture());
+        QVERIFY(!(a == Picture()));
+        QCOMPARE(a.size(), QSize(4, 4));
+    }
+
+    void formatIsRecognisedFromTheContent()
+    {
+        // A PNG under a .bmp name, as skins made with other tools often are.
+        QVERIFY(solid({7, 3}, Qt::green).save(path("really_png.bmp"), "PNG"));
+        const Picture p = Picture::load(path("really_png.bmp"));
+        QVERIFY(!p.isNull());
+        QCOMPARE(p.size(), QSize(7, 3));
+    }
+
+    void unusablePictureFilesGiveNoPicture_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("text") << QByteArray("not a picture at all");
+        QByteArray png;
+        QBuffer buf(&png);
+        buf.open(QIODevice::WriteOnly);
+        solid({16, 16}, Qt::blue).save(&buf, "PNG");
+        QTest::newRow("truncated png") << png.left(png.size() / 2);
+        // A bitmap header announcing 60000 x 60000 pixels: refused before anything is decoded.
+        QByteArray bmp(54, '\0');
+        bmp[0] = 'B';
+        bmp[1] = 'M';
+        qToLittleEndian<quint32>(54, bmp.data() + 10);
+        qToLittleEndian<quint32>(40, bmp.data() + 14);
+        qToLittleEndian<qint32>(60000, bmp.data() + 18);
+        qToLittleEndian<qint32>(60000, bmp.data() + 22);
+        qToLittleEndian<quint16>(1, bmp.data() + 26);
+        qToLittleEndian<quint16>(24, bmp.data() + 28);
+        QTest::newRow("huge bitmap") << bmp;
+    }
+    void unusablePictureFilesGiveNoPicture()
+    {
+        QFETCH(QByteArray, bytes);
+        QFile f(path("bad.bmp"));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        f.close();
+        QVERIFY(Picture::load(path("bad.bmp")).isNull());
+        QVERIFY(Picture::load(path("missing.bmp")).isNull());
+    }
+
+    void savedPictureIsAWindowsBitmap()
+    {
+        const Picture p = Picture::fromImage(solid({5, 6}, Qt::yellow));
+        QVERIFY(p.saveBmp(path("saved.bmp")));
+        QFile f(path("saved.bmp"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.read(2), QByteArray("BM"));
+        QCOMPARE(Picture::load(path("saved.bmp")).size(), QSize(5, 6));
+    }
+
+    void clickNeedsReleaseOverTheSameControl()
+    {
+        QWidget window;
+        window.resize(200, 100);
+        ImageBox a(&window), b(&window);
+        a.setGeometry(0, 0, 50, 50);
+        b.setGeometry(100, 0, 50, 50);
+        window.show();
+        QSignalSpy clicks(&a, &Control::clicked);
+        QSignalSpy downs(&a, &Control::mouseDown);
+        QTest::mouseClick(&a, Qt::LeftButton, {}, QPoint(10, 20));
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(downs.count(), 1);
+        // Button 1, no shift, position in twips relative to the control.
+        QCOMPARE(downs[0][0].toInt(), 1);
+        QCOMPARE(downs[0][2].toFloat(), 150.0f);
+        QCOMPARE(downs[0][3].toFloat(), 300.0f);
+
+        QTest::mousePress(&a, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseRelease(&a, Qt::LeftButton, {}, QPoint(120, 10)); // over b now
+        QCOMPARE(clicks.count(), 1);
+
+        QTest::mouseClick(&a, Qt::RightButton, {}, QPoint(10, 10));
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(downs.last()[0].toInt(), 2);
+    }
+
+    void disabledControlLetsThePressThroughToTheOneBeneath()
+    {
+        QWidget window;
+        window.resize(100, 100);
+        ImageBox below(&window), above(&window);
+        below.setGeometry(0, 0, 50, 50);
+        above.setGeometry(0, 0, 50, 50);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy belowDowns(&below, &Control::mouseDown);
+        QSignalSpy aboveDowns(&above, &Control::mouseDown);
+        above.setEnabled(false);
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(aboveDowns.count(), 0);
+        QCOMPARE(belowDowns.count(), 1);
+        above.setEnabled(true);
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(aboveDowns.count(), 1);
+        QCOMPARE(belowDowns.count(), 1);
+    }
+
+    void counterCaptionIsTheValue()
+    {
+        CounterLabel c(nullptr, QStringLiteral("20"));
+        QCOMPARE(c.value(), 20);
+        c.setValue(-1);
+        QCOMPARE(c.caption(), QStringLiteral("-1"));
+        c.setValue(9000000000LL);
+        QCOMPARE(c.value(), 9000000000LL);
+        c.setCaption(QStringLiteral("garbage"));
+        QCOMPARE(c.value(), 0);
+    }
+
+    void labelsShowMarkupAsPlainText()
+    {
+        Label l(nullptr, QStringLiteral("<b>x</b>"));
+        l.setAutoSize(true);
+        const int plainWidth = l.width();
+        QVERIFY(plainWidth > QFontMetrics(l.captionFont()).horizontalAdvance(QStringLiteral("x")) * 3);
+    }
+
+    void textFilesDecodeUtf8ElseWindows1252()
+    {
+        QCOMPARE(textfile::decode(QByteArray("Y\xc3\xb6 \xe2\x82\xac")), QString::fromUtf8("Yö €"));
+        QCOMPARE(textfile::decode(QByteArray("Y\xf6 \x80")), QString::fromUtf8("Yö €"));
+        QFile f(path("lines.txt"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("first, \"line\"\rsecond\r\n");
+        f.close();
+        QCOMPARE(textfile::readFirstLine(path("lines.txt")).value(), QStringLiteral("first, \"line\""));
+        QVERIFY(!textfile::readFirstLine(path("none.txt")));
+        QVERIFY(textfile::writeLines(path("out.txt"), {QStringLiteral("a"), QStringLiteral("b")}));
+        QFile o(path("out.txt"));
+        QVERIFY(o.open(QIODevice::ReadOnly));
+        QCOMPARE(o.readAll(), QByteArray("a\r\nb\r\n"));
+    }
+};
+
+QTEST_MAIN(TestPlatform)
+#include "test_platform.moc"

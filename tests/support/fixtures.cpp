@@ -1,0 +1,53 @@
+#include "support/fixtures.h"
+
+#include "core/app_settings.h"
+
+#include <QDir>
+#include <QFile>
+
+QString sampleStripText()
+{
+    return QStringLiteral("0,1,2,3,4,5,6,7,7,6,5,4,3,2,1\n"
+                          "7,7,6,6,5,5,4,4,3,2,1,0\n"
+                          "3,1,4,1,5,2,6,5,3,5\n");
+}
+
+MachineFixture::MachineFixture(const QString& stripText) : m_previousDir(QDir::currentPath())
+{
+    resetAppSettings();
+    store = std::make_unique<IniSettingsStore>(m_config.path());
+    m_platform = std::make_unique<Platform>(Platform{sound, joystick, *store, messages, random, screen});
+    if (!stripText.isNull())
+        writeStripFile(stripText);
+    QDir::setCurrent(m_data.path());
+}
+
+MachineFixture::~MachineFixture()
+{
+    window.reset();
+    QDir::setCurrent(m_previousDir);
+}
+
+void MachineFixture::writeStripFile(const QString& text)
+{
+    QFile f(QDir(m_data.path()).filePath(QStringLiteral("Rullat.txt")));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(text.toUtf8());
+}
+
+Hedelma& MachineFixture::create()
+{
+    window = std::make_unique<Hedelma>(*m_platform);
+    window->setEndProgram([this] { ++programEnds; });
+    return *window;
+}
+
+bool MachineFixture::load()
+{
+    return create().Form_Load();
+}
+
+void resetAppSettings()
+{
+    AppSettings = AppSettingsRecord{};
+}

@@ -1,0 +1,48 @@
+#pragma once
+// A machine on fakes in a folder of its own: a temporary current folder holding the reel
+// file, and a settings store in a temporary folder. The user's real settings are never read.
+
+#include "core/hedelma.h"
+#include "platform/qt_services.h"
+#include "support/fakes.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+// One number per strip entry: 15 + 12 + 10, fruit indexes 0..7.
+QString sampleStripText();
+
+class MachineFixture {
+public:
+    // stripText: the content of the reel file, or a null QString for no file at all.
+    explicit MachineFixture(const QString& stripText = sampleStripText());
+    ~MachineFixture();
+
+    QString dataDir() const { return m_data.path(); }
+    QString configDir() const { return m_config.path(); }
+    QString settingsFile() const { return store->fileFor(QStringLiteral("Orvanta")); }
+    // A fresh window on the same fakes, not yet loaded.
+    Hedelma& create();
+    // create() and Form_Load(); fails the test when the load fails.
+    bool load();
+    void writeStripFile(const QString& text);
+
+    FakeSound sound;
+    FakeJoystick joystick;
+    ScriptedMessages messages;
+    ScriptedRandom random;
+    FakeScreen screen;
+    std::unique_ptr<IniSettingsStore> store;
+    std::unique_ptr<Hedelma> window;
+    int programEnds = 0;
+
+private:
+    QTemporaryDir m_data;
+    QTemporaryDir m_config;
+    QString m_previousDir;
+    std::unique_ptr<Platform> m_platform;
+};
+
+// Puts the settings record back to its defaults, as a fresh program starts.
+void resetAppSettings();
