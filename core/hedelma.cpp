@@ -150,6 +150,11 @@ void Hedelma::buildTitleBar()
     // The filler's own "_" is never meant to be read.
     Otsike1->setForeColor(systemColor(2));
 
+    Nuoli = makeImage(this, 240, 2880, 480, 480);
+    Nuoli->setStretch(true);
+    Nuoli->hide();
+    Nuoli->setProperty("tag", QStringLiteral("0"));
+
     connect(Poistutaan, &Control::clicked, this, [this] { close(); });
     connect(Kutistetaan, &Control::clicked, this, [this] { showMinimized(); });
     connect(Keskitetään, &Control::clicked, this, [this] { centreOnScreen(); });
@@ -163,6 +168,8 @@ void Hedelma::loadBuiltInPictures()
     for (int i = 0; i < 8; ++i)
         Kuvio[i] = Picture::fromSvg(QStringLiteral(":/art/fruit%1.svg").arg(i));
     Kuvake->setPicture(art("menu_icon"));
+    Arw = {art("arrow_down"), art("arrow_up")};
+    Nuoli->setPicture(Arw[0]);
     setWindowIcon(QIcon(QStringLiteral(":/art/icon.svg")));
 }
 
@@ -186,11 +193,6 @@ void Hedelma::closeEvent(QCloseEvent* event)
 {
     event->accept();
     Form_Unload();
-}
-
-void Hedelma::SetHeader(const QString& Name)
-{
-    Otsike->setCaption(Name); // the label redraws only when the text really changes
 }
 
 void Hedelma::playCue(const char* waveFile)

@@ -51,8 +51,37 @@ public:
     Picture backgroundPicture() const { return m_background; }
     void setBackgroundPicture(const Picture& p);
 
-    // --- header line ---
+    // --- spin (core/spin.cpp) ---
+    void Pyöritä_Click(); // Roll
+    void Vaihe1_Timer();
+    void Vaihe2_Timer();
+    void Vaihe3_Timer();
+    bool spinning() const;
+
+    // --- payout (core/evaluation.cpp) ---
+    void Rahaa(int xTulo, int xPanos);
+    void Vilkku_Timer();
+
+    // --- commands (core/commands.cpp) ---
+    void Nosta_Click();   // Bet
+    void Lunasta_Click(); // Take
+    void Tuplaus_Click(); // Double
+    void Nimit_Click(int Index);
+
+    // --- holds (core/holds.cpp) ---
+    void Pitoa_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void Lukitext_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    bool isHeld(int k) const;
+    bool locksAvailable() const;
+    void releaseAllHolds();
+
+    // --- keyboard and header line (controls/keyboard.cpp) ---
+    void Key(int KeyAscii);
     void SetHeader(const QString& Name);
+
+    // --- side windows ---
+    // Shows the Top 10 list modally and returns when it has closed (side/top10.cpp).
+    void showTop10();
 
     // --- sound cues ---
     void WChih();
@@ -89,6 +118,8 @@ public:
     Label* Kutistetaan = nullptr;        // "_" minimise
     Label* Keskitetään = nullptr;        // "+" centre
     Label* Poistutaan = nullptr;         // "X" close
+    ImageBox* Nuoli = nullptr;           // the gamepad arrow: hidden until a gamepad is used
+    std::array<Picture, 2> Arw{};        // the arrow pointing down, and up
 
     // Picture holders of the current skin and the built-in set.
     std::array<Picture, 4> But{};
@@ -111,6 +142,8 @@ private:
     void loadBuiltInPictures();
     void applyFontsAndColours();
     void playCue(const char* waveFile);
+    void phaseStep(int phase);
+    void endOfSpin(const std::array<bool, 3>& held);
     bool readStripFile();
     QString contactSentence() const;
 

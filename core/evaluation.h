@@ -1,0 +1,15 @@
+#pragma once
+// The pay rule of the middle row: three of a kind, or a first fruit followed by a pair.
+// Cells are compared by the identity of their pictures; a cell is fruit i when it holds the
+// picture that is fruit i now, so a picture from before a skin change is no fruit at all.
+
+#include "platform/picture.h"
+
+#include <array>
+
+class Hedelma;
+
+// The factor of the three middle cells, 0 when the row pays nothing.
+int evaluateRow(const Picture& m1, const Picture& m2, const Picture& m3, const std::array<Picture, 8>& fruits);
+// The factor of the middle row of the main window as it stands.
+int evaluateMiddleRow(const Hedelma& window);
