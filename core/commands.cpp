@@ -1,5 +1,51 @@
+// Bet, Take and Double, and the captions that forward their clicks to the buttons.
+
 #include "core/hedelma.h"
-void Hedelma::Nosta_Click() {}
-void Hedelma::Lunasta_Click() {}
-void Hedelma::Tuplaus_Click() {}
-void Hedelma::Nimit_Click(int) {}
+#include "core/money.h"
+#include "side/tuplanta.h"
+
+void Hedelma::Nosta_Click()
+{
+    if (spinning())
+        return;
+    Panos->setValue(Panos->value() + 1);
+    if (Panos->value() >= 6 || Rahat->value() < Panos->value())
+        Panos->setValue(1);
+}
+
+void Hedelma::Lunasta_Click()
+{
+    // Take acts during a spin too, and leaves the blink alone.
+    const std::int64_t won = Voitettu->value();
+    if (won <= 0)
+        return;
+    Rahat->setValue(money::add(Rahat->value(), won));
+    Yhteen->setValue(money::add(won, Yhteen->value()));
+    Voitettu->setValue(0);
+}
+
+void Hedelma::Tuplaus_Click()
+{
+    if (spinning())
+        return;
+    if (!Vilkku->enabled() || Voitettu->value() <= 0)
+        return;
+    Max->stop();
+    {
+        Tuplanta card(*this);
+        card.setCardBackColor(Win->backColor().value_or(QColor(Qt::blue)));
+        card.exec();
+    }
+    Max->start();
+}
+
+void Hedelma::Nimit_Click(int Index)
+{
+    switch (Index) {
+    case 0: Pyöritä_Click(); break;
+    case 1: Lunasta_Click(); break;
+    case 2: Nosta_Click(); break;
+    case 3: Tuplaus_Click(); break;
+    default: break;
+    }
+}

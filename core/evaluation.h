@@ -13,3 +13,11 @@ class Hedelma;
 int evaluateRow(const Picture& m1, const Picture& m2, const Picture& m3, const std::array<Picture, 8>& fruits);
 // The factor of the middle row of the main window as it stands.
 int evaluateMiddleRow(const Hedelma& window);
+
+// The sound that closes a spin. Around a held roll that paid nothing, a near miss (the fruit
+// that would have paid stopping just above or below the pay line) sounds sad.
+enum class ClosingSound { None, Chih, Dou };
+// column[k] holds the pictures of reel k: the cell above the pay line, on it, and below it.
+using ReelColumn = std::array<Picture, 3>;
+ClosingSound closingSound(const std::array<bool, 3>& held, int factor, const std::array<ReelColumn, 3>& column,
+                          const std::array<Picture, 8>& fruits);

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QPainter>
 
 using units::rect;
@@ -57,6 +58,7 @@ Hedelma::Hedelma(const Platform& platform, QWidget* parent)
     buildControls();
     buildTitleBar();
     loadBuiltInPictures();
+    wireControls();
 
     const Picture hand = Picture::fromSvg(QStringLiteral(":/art/hand.svg"));
     const qreal dpr = devicePixelRatioF();
@@ -210,5 +212,41 @@ void Hedelma::WKeyDown() { playCue("KeyDown.wav"); }
 
 void Hedelma::Max_Timer()
 {
-    // The spin phases and the gamepad are served here once they exist.
+    // The main loop: a running spin phase first; the gamepad only between spins.
+    if (Vaihe1->enabled())
+        phaseStep(1);
+    else if (Vaihe2->enabled())
+        phaseStep(2);
+    else if (Vaihe3->enabled())
+        phaseStep(3);
+}
+
+void Hedelma::keyPressEvent(QKeyEvent* event)
+{
+    // Keys normally reach Key through the focused command button; this catches the ones
+    // typed while none of them has the focus.
+    if (const int ascii = Control::keyAsciiOf(*event))
+        Key(ascii);
+}
+
+void Hedelma::wireControls()
+{
+    connect(Vaihe1, &Timer::timeout, this, [this] { Vaihe1_Timer(); });
+    connect(Vaihe2, &Timer::timeout, this, [this] { Vaihe2_Timer(); });
+    connect(Vaihe3, &Timer::timeout, this, [this] { Vaihe3_Timer(); });
+    connect(Vilkku, &Timer::timeout, this, [this] { Vilkku_Timer(); });
+    connect(Pyöritä, &Control::clicked, this, [this] { Pyöritä_Click(); });
+    connect(Lunasta, &Control::clicked, this, [this] { Lunasta_Click(); });
+    connect(Nosta, &Control::clicked, this, [this] { Nosta_Click(); });
+    connect(Tuplaus, &Control::clicked, this, [this] { Tuplaus_Click(); });
+    for (int i = 0; i < 4; ++i)
+        connect(Nimit[i], &Control::clicked, this, [this, i] { Nimit_Click(i); });
+    for (ImageBox* b : {Pyöritä, Lunasta, Nosta, Tuplaus})
+        connect(b, &Control::keyPress, this, [this](int ascii) { Key(ascii); });
+    for (int k = 0; k < 3; ++k) {
+        connect(Pitoa[k], &Control::mouseDown, this,
+                [this, k](int b, int s, float x, float y) { Pitoa_MouseDown(k, b, s, x, y); });
+        connect(Lukitext[k], &Control::mouseDown, this,
+                [this, k](int b, int s, float x, float y) { Lukitext_MouseDown(k, b, s, x, y); });
+    }
 }

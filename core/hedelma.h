@@ -135,10 +135,12 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildControls();
     void buildTitleBar();
+    void wireControls();
     void loadBuiltInPictures();
     void applyFontsAndColours();
     void playCue(const char* waveFile);

@@ -1,6 +1,43 @@
+// The lock buttons under the reels. A reel is held while its up face (Pito) is hidden;
+// locks are available while the down faces (Pitoa) are enabled, all three together.
+
 #include "core/hedelma.h"
-void Hedelma::Pitoa_MouseDown(int, int, int, float, float) {}
-void Hedelma::Lukitext_MouseDown(int, int, int, float, float) {}
-bool Hedelma::isHeld(int k) const { return Pito[static_cast<size_t>(k)]->isHidden(); }
-bool Hedelma::locksAvailable() const { return Pitoa[0]->isEnabled(); }
-void Hedelma::releaseAllHolds() {}
+
+bool Hedelma::isHeld(int k) const
+{
+    return Pito[static_cast<size_t>(k)]->isHidden();
+}
+
+bool Hedelma::locksAvailable() const
+{
+    return Pitoa[0]->isEnabled();
+}
+
+void Hedelma::releaseAllHolds()
+{
+    for (ImageBox* p : Pito)
+        p->show();
+}
+
+void Hedelma::Pitoa_MouseDown(int Index, int, int, float, float)
+{
+    if (Index < 0 || Index > 2 || spinning())
+        return;
+    ImageBox* up = Pito[static_cast<size_t>(Index)];
+    if (up->isHidden()) {
+        up->show();
+        WClickUp();
+        return;
+    }
+    const int held = int(isHeld(0)) + int(isHeld(1)) + int(isHeld(2));
+    if (held < 2) {
+        up->hide();
+        WClickDown();
+    }
+}
+
+void Hedelma::Lukitext_MouseDown(int Index, int Button, int Shift, float X, float Y)
+{
+    if (Index >= 0 && Index <= 2 && Pitoa[static_cast<size_t>(Index)]->isEnabled())
+        Pitoa_MouseDown(Index, Button, Shift, X, Y);
+}

@@ -1,8 +1,106 @@
+// Roll and the three phases of a spin: phase 1 moves every free reel until the left one
+// stops, phase 2 the middle and right until the middle stops, phase 3 the right one.
+
+#include "core/evaluation.h"
 #include "core/hedelma.h"
-void Hedelma::Pyöritä_Click() {}
-void Hedelma::Vaihe1_Timer() {}
-void Hedelma::Vaihe2_Timer() {}
-void Hedelma::Vaihe3_Timer() {}
-bool Hedelma::spinning() const { return Vaihe1->enabled() || Vaihe2->enabled() || Vaihe3->enabled(); }
-void Hedelma::phaseStep(int) {}
-void Hedelma::endOfSpin(const std::array<bool, 3>&) {}
+#include "core/money.h"
+
+namespace {
+
+struct PhaseRule {
+    int bound;     // the stop draw is a whole number from 0 to bound - 1
+    int firstReel; // the phase moves reels firstReel..2 and ends when firstReel stops
+};
+constexpr PhaseRule Phases[3] = {{1000, 0}, {800, 1}, {600, 2}};
+
+} // namespace
+
+bool Hedelma::spinning() const
+{
+    return Vaihe1->enabled() || Vaihe2->enabled() || Vaihe3->enabled();
+}
+
+void Hedelma::Pyöritä_Click()
+{
+    Vilkku->stop();
+    Win->hide();
+    if (spinning())
+        return;
+    if (Voitettu->value() > 0 && Rahat->value() < Panos->value())
+        Lunasta_Click();
+    if (Rahat->value() < Panos->value())
+        Panos->setValue(1);
+    Rahat->setValue(money::sub(Rahat->value(), Panos->value()));
+    if (Rahat->value() >= 0) {
+        Vaihe1->start();
+        return;
+    }
+    // Game over: no money and nothing to take. The list sees the money at -1.
+    showTop10();
+    Rahat->setValue(20);
+    Voitettu->setValue(0);
+    Yhteen->setValue(0);
+    releaseAllHolds();
+}
+
+void Hedelma::Vaihe1_Timer() { phaseStep(1); }
+void Hedelma::Vaihe2_Timer() { phaseStep(2); }
+void Hedelma::Vaihe3_Timer() { phaseStep(3); }
+
+void Hedelma::phaseStep(int phase)
+{
+    const PhaseRule& rule = Phases[phase - 1];
+    const int stopper = rule.firstReel;
+    if (phase == 1 && Max->interval() != 1)
+        Max->setInterval(1);
+
+    RandomService& random = m_platform.random;
+    random.randomize();
+    const int T = static_cast<int>(random.rnd() * rule.bound);
+
+    // Holds are read once: the end of the spin is the only place that releases them.
+    const std::array<bool, 3> held = {isHeld(0), isHeld(1), isHeld(2)};
+    for (int k = stopper; k < 3; ++k)
+        if (!held[static_cast<size_t>(k)])
+            stepReel(k);
+    if (held[static_cast<size_t>(stopper)])
+        StepCount = static_cast<std::int16_t>(T - 1);
+    ++StepCount;
+    if (StepCount < T)
+        return;
+
+    StepCount = 0;
+    if (phase == 1) {
+        Vaihe1->stop();
+        Vaihe2->start();
+    } else if (phase == 2) {
+        Vaihe2->stop();
+        Vaihe3->start();
+    } else {
+        Vaihe3->stop();
+        endOfSpin(held);
+        return;
+    }
+    if (!held[static_cast<size_t>(stopper)])
+        WChih();
+}
+
+void Hedelma::endOfSpin(const std::array<bool, 3>& held)
+{
+    releaseAllHolds();
+    const bool anyHeld = held[0] || held[1] || held[2];
+    for (ImageBox* p : Pitoa)
+        p->setEnabled(!anyHeld);
+
+    const int factor = evaluateMiddleRow(*this);
+    Rahaa(factor, static_cast<int>(Panos->value()));
+
+    std::array<ReelColumn, 3> column;
+    for (int k = 0; k < 3; ++k)
+        column[static_cast<size_t>(k)] = {cell(k, 1)->picture(), cell(k, 2)->picture(), cell(k, 3)->picture()};
+    switch (closingSound(held, factor, column, Kuvio)) {
+    case ClosingSound::Chih: WChih(); break;
+    case ClosingSound::Dou: WDou(); break;
+    case ClosingSound::None: break;
+    }
+}

@@ -110,9 +110,8 @@ void Hedelma::Form_Unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
-    if (AppSettings.Quit != 0) {
-        // The Top 10 list on quitting: opened here once the list window exists.
-    }
+    if (AppSettings.Quit != 0)
+        showTop10();
     if (!WriteSettings(m_platform.store))
         m_platform.messages.msgBox(this,
                                    QStringLiteral("Your settings could not be saved. Check that your "
