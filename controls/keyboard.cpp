@@ -1,5 +1,44 @@
+// The keyboard: every character key of the main window goes to Key, which maps it to a
+// command. Letters match in lower case only.
+
+#include "core/app_settings.h"
 #include "core/hedelma.h"
-void Hedelma::Key(int) {}
+
+void Hedelma::Key(int KeyAscii)
+{
+    WKeyDown();
+    for (int k = 0; k < 3; ++k)
+        if (KeyAscii == '1' + k && Pitoa[static_cast<size_t>(k)]->isEnabled()) {
+            Pitoa_MouseDown(k, 0, 0, 0, 0);
+            return;
+        }
+    switch (KeyAscii) {
+    case 13:
+    case 'r': Pyöritä_Click(); return;
+    case 't':
+    case '0': Lunasta_Click(); return;
+    case 'd':
+    case '+': Tuplaus_Click(); return;
+    case 'b':
+    case ',': Nosta_Click(); return;
+    case 'h':
+    case 'c': {
+        AppSettings.Header = static_cast<std::int16_t>(AppSettings.Header + 1);
+        if (AppSettings.Header > 2)
+            AppSettings.Header = 0;
+        static const char* names[3] = {"Header: Game title", "Header: Skin title", "Header: Help"};
+        if (AppSettings.Header >= 0)
+            SetHeader(QString::fromLatin1(names[AppSettings.Header]));
+        return;
+    }
+    case 167: // "§"
+    case 189: // "½"
+        showTop10();
+        return;
+    default: return;
+    }
+}
+
 void Hedelma::SetHeader(const QString& Name)
 {
     Otsike->setCaption(Name); // the label redraws only when the text really changes

@@ -1,12 +1,384 @@
 #include "side/top10.h"
 
+#include "core/app_settings.h"
 #include "core/hedelma.h"
+#include "platform/controls.h"
+#include "platform/units.h"
+#include "side/scramble.h"
 
-Top10::Top10(Hedelma& main) : QDialog(&main), m_main(main) {}
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <algorithm>
+#include <limits>
+
+// --- the list's rules ------------------------------------------------------------------------
+
+namespace top10 {
+
+QString nameKey(int row)
+{
+    return QStringLiteral("TOP10%1").arg(row);
+}
+
+QString resultKey(int row)
+{
+    return QStringLiteral("TOP10%1Result").arg(row);
+}
+
+std::int64_t scoreValue(const QString& text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\r' || text[i] == u'\n'))
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == u'-' || text[i] == u'+')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    // Accumulated on the negative side, which reaches one further than the positive one.
+    constexpr std::int64_t Min = std::numeric_limits<std::int64_t>::min();
+    std::int64_t value = 0;
+    bool saturated = false;
+    for (; i < n && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+        const int digit = text[i].unicode() - u'0';
+        if (saturated || value < (Min + digit) / 10) {
+            saturated = true;
+            continue;
+        }
+        value = value * 10 - digit;
+    }
+    if (negative) return saturated ? Min : value;
+    if (saturated || value == Min) return std::numeric_limits<std::int64_t>::max();
+    return -value;
+}
+
+QString storedScore(std::int64_t score)
+{
+    const QString digits = QString::number(score);
+    return score >= 0 ? QLatin1Char(' ') + digits : digits;
+}
+
+bool goodEnough(const List& list, std::int64_t score)
+{
+    for (const Entry& e : list)
+        if (score > e.score) return true;
+    return false;
+}
+
+std::optional<int> enter(List& list, const QString& name, std::int64_t score)
+{
+    for (int i = 0; i < RowCount; ++i) {
+        if (list[static_cast<size_t>(i)].score >= score) continue;
+        for (int k = RowCount - 1; k > i; --k)
+            list[static_cast<size_t>(k)] = list[static_cast<size_t>(k - 1)];
+        list[static_cast<size_t>(i)] = Entry{name, score};
+        return i;
+    }
+    return std::nullopt;
+}
+
+} // namespace top10
+
+// --- the window ------------------------------------------------------------------------------
+
+namespace {
+
+constexpr int WidthTwips = 3975;
+constexpr int HeightTwips = 3495;
+const QString UntouchedName = QStringLiteral("Your Name");
+
+// The rows of a fresh list, scrambled as the store keeps them, so that a missing key takes
+// the same way into the window as a stored one.
+const QString& placeholderNameStored()
+{
+    static const QString s = scrambledForStore(top10::PlaceholderName);
+    return s;
+}
+
+const QString& placeholderScoreStored()
+{
+    static const QString s = scrambledForStore(top10::storedScore(top10::PlaceholderScore));
+    return s;
+}
+
+// Names come from players and from the settings file, so they are drawn exactly as they are:
+// no markup, and no "&" taken for an access key. A name too long for its column ends in "…";
+// a number too wide for its column is drawn smaller instead, since a cut number would read as
+// a different score.
+class PlainLabel : public Label {
+public:
+    enum class Fit { Elide, Shrink };
+
+    PlainLabel(QWidget* parent, Qt::Alignment alignment, Fit fit)
+        : Label(parent), m_alignment(alignment), m_fit(fit)
+    {
+        setAlignment(alignment);
+        setTransparent(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QFont f = captionFont();
+        QString text = caption();
+        const QFontMetrics fm(f);
+        const int room = width() - 2;
+        if (const int wide = fm.horizontalAdvance(text); wide > room && room > 0) {
+            if (m_fit == Fit::Elide)
+                text = fm.elidedText(text, Qt::ElideRight, room);
+            else
+                f.setPixelSize(std::max(6, f.pixelSize() * room / wide));
+        }
+        QPainter p(this);
+        p.setFont(f);
+        p.setPen(foreColor());
+        p.drawText(rect(), int(m_alignment) | Qt::TextSingleLine, text);
+    }
+
+private:
+    Qt::Alignment m_alignment;
+    Fit m_fit;
+};
+
+// Flags the handlers while a message box of the window is open, so that a second press
+// (a held gamepad button) cannot stack a second box on the first.
+class AskingGuard {
+public:
+    explicit AskingGuard(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~AskingGuard() { m_flag = false; }
+    AskingGuard(const AskingGuard&) = delete;
+    AskingGuard& operator=(const AskingGuard&) = delete;
+
+private:
+    bool& m_flag;
+};
+
+} // namespace
+
+Top10::Top10(Hedelma& main)
+    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_main(main)
+{
+    setWindowTitle(QStringLiteral("TOP 10 of Orvanta Luckwell"));
+    setFixedSize(units::px(WidthTwips), units::px(HeightTwips));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, systemColor(9));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    buildControls();
+    Form_Load();
+}
+
 Top10::~Top10() = default;
+
+void Top10::buildControls()
+{
+    const QColor text = systemColor(2);
+    const QFont plain = units::font(QStringLiteral("MS Sans Serif"), 8.25);
+
+    Typer = new Label(this, QStringLiteral("All time best scores:"));
+    Typer->setTwips(120, 120, 3735, 255);
+    Typer->setTransparent(true);
+    Typer->setForeColor(text);
+
+    const QFont nameFont = units::font(QStringLiteral("Arial"), 8.25, true, true);
+    const QFont scoreFont = units::font(QStringLiteral("Arial"), 8.25, true);
+    for (int n = 0; n < top10::RowCount; ++n) {
+        const int top = 360 + 240 * n;
+        auto* name = new PlainLabel(this, Qt::AlignLeft | Qt::AlignVCenter, PlainLabel::Fit::Elide);
+        name->setTwips(120, top, 2055, 255);
+        name->setCaptionFont(nameFont);
+        name->setForeColor(text);
+        Lista[static_cast<size_t>(n)] = name;
+        auto* score = new PlainLabel(this, Qt::AlignCenter, PlainLabel::Fit::Shrink);
+        score->setTwips(2280, top, 495, 255);
+        score->setCaptionFont(scoreFont);
+        score->setForeColor(text);
+        Tulos[static_cast<size_t>(n)] = score;
+    }
+
+    Poistu = new QPushButton(QStringLiteral("&Close"), this);
+    Poistu->setGeometry(units::rect(2880, 2400, 975, 375));
+    Poistu->setFont(plain);
+    connect(Poistu, &QPushButton::clicked, this, [this] { Poistu_Click(); });
+
+    Totuus = new PlainLabel(this, Qt::AlignLeft | Qt::AlignVCenter, PlainLabel::Fit::Shrink);
+    Totuus->setTwips(120, 2880, 3735, 255);
+    Totuus->setForeColor(text);
+
+    Nimi = new QLineEdit(UntouchedName, this);
+    Nimi->setGeometry(units::rect(120, 3120, 2655, 285));
+    Nimi->setFont(plain);
+
+    Lisää = new QPushButton(QStringLiteral("Add"), this);
+    Lisää->setGeometry(units::rect(2880, 3120, 975, 255));
+    Lisää->setFont(plain);
+    Lisää->setDefault(true);
+    Lisää->setEnabled(false);
+    connect(Lisää, &QPushButton::clicked, this, [this] { Lisää_Click(); });
+
+    // The arrow points down at the gamepad's target from above it; it only shows the target, so
+    // clicks pass through it to the buttons.
+    Nuoli = new ImageBox(this);
+    Nuoli->setTwips(3120, 2640, 480, 480);
+    Nuoli->setStretch(true);
+    Nuoli->setPicture(m_main.Arw[0]);
+    Nuoli->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Nuoli->setProperty("tag", QStringLiteral("1"));
+    Nuoli->hide();
+}
+
+void Top10::centreOnScreen()
+{
+    // The outer size, as far as the window system has told it; before the first showing this
+    // is the client area.
+    const QSize screen = m_main.platform().screen.screenSize();
+    const QSize outer = frameGeometry().size();
+    move((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);
+}
+
+top10::List Top10::rows() const
+{
+    top10::List list;
+    for (int n = 0; n < top10::RowCount; ++n) {
+        const auto i = static_cast<size_t>(n);
+        list[i] = {Lista[i]->caption(), top10::scoreValue(Tulos[i]->caption())};
+    }
+    return list;
+}
+
+void Top10::setRows(const top10::List& list)
+{
+    for (int n = 0; n < top10::RowCount; ++n) {
+        const auto i = static_cast<size_t>(n);
+        Lista[i]->setCaption(list[i].name);
+        Tulos[i]->setCaption(QString::number(list[i].score));
+    }
+}
+
+int Top10::ask(const QString& text, int style)
+{
+    AskingGuard guard(m_asking);
+    return m_main.platform().messages.msgBox(this, text, style, GameTitle);
+}
+
+void Top10::Form_Load()
+{
+    centreOnScreen();
+
+    SettingsStore& store = m_main.platform().store;
+    top10::List list;
+    for (int n = 0; n < top10::RowCount; ++n) {
+        const QString name =
+            store.getSetting(StoreApp, StoreSection, top10::nameKey(n), placeholderNameStored());
+        const QString score =
+            store.getSetting(StoreApp, StoreSection, top10::resultKey(n), placeholderScoreStored());
+        list[static_cast<size_t>(n)] = {unscrambledFromStore(name),
+                                        top10::scoreValue(unscrambledFromStore(score))};
+    }
+    setRows(list);
+
+    if (!m_main.Nuoli->isHidden()) {
+        Nuoli->show();
+        QFont f = Lisää->font();
+        f.setBold(true);
+        Lisää->setFont(f);
+    }
+
+    const QString score = m_main.Yhteen->caption();
+    const bool good = top10::goodEnough(list, m_main.Yhteen->value());
+    Totuus->setCaption(good ? QStringLiteral("Your score (%1) is good enough!").arg(score)
+                            : QStringLiteral("Your score (%1) isn't good enough.").arg(score));
+    Lisää->setEnabled(good);
+    // A player who made the list types the name at once; one who did not can leave with Enter.
+    if (good) {
+        Nimi->setFocus();
+        Nimi->selectAll();
+    } else {
+        Poistu->setFocus();
+    }
+
+    m_main.Max->stop();
+}
+
+void Top10::Lisää_Click()
+{
+    // The handler also runs from the gamepad, which presses whatever button it points at.
+    if (m_asking || !Lisää->isEnabled()) return;
+    const QString name = Nimi->text();
+    if (name.isEmpty() || name == UntouchedName) {
+        ask(QStringLiteral("Remember to give your name, please."), msgbox::OkOnly);
+        Nimi->setFocus();
+        Nimi->selectAll();
+        return;
+    }
+    if (m_main.Rahat->value() > 0) {
+        const QString question = QStringLiteral("You have ") + m_main.Rahat->caption() +
+                                 QStringLiteral("$ of money. Do you want to continue and start a new game?");
+        if (ask(question, msgbox::YesNoQuestion) != msgbox::Yes) return;
+    }
+    top10::List list = rows();
+    if (!top10::enter(list, name, m_main.Yhteen->value())) return;
+    setRows(list);
+    Lisää->setEnabled(false);
+
+    m_main.Rahat->setValue(20);
+    m_main.Voitettu->setValue(0);
+    m_main.Yhteen->setValue(0);
+    m_main.Panos->setValue(1);
+
+    Lisää->setDefault(false);
+    Poistu->setDefault(true);
+    Poistu->setFocus();
+}
+
+void Top10::Poistu_Click()
+{
+    if (m_asking) return;
+    // Every Close writes the whole list, changed or not, and makes it durable at once.
+    SettingsStore& store = m_main.platform().store;
+    const top10::List list = rows();
+    for (int n = 0; n < top10::RowCount; ++n) {
+        const top10::Entry& e = list[static_cast<size_t>(n)];
+        store.saveSetting(StoreApp, StoreSection, top10::nameKey(n), scrambledForStore(e.name));
+        store.saveSetting(StoreApp, StoreSection, top10::resultKey(n),
+                          scrambledForStore(top10::storedScore(e.score)));
+    }
+    store.flush();
+
+    if (Lisää->isEnabled() &&
+        ask(QStringLiteral("Are you sure you don't want to add your name to the TOP 10?"),
+            msgbox::YesNoQuestion) != msgbox::Yes)
+        return;
+
+    m_main.Max->start();
+    m_closing = true;
+    accept();
+}
+
+void Top10::reject()
+{
+    Poistu_Click();
+}
+
+void Top10::closeEvent(QCloseEvent* event)
+{
+    // The window manager's close (Alt+F4 and the like) would skip the store and the question.
+    if (m_closing)
+        event->accept();
+    else
+        event->ignore();
+}
 
 void Hedelma::showTop10()
 {
-    Top10 list(*this);
-    list.exec();
+    // The list is this window's child: should this window be torn down under the nested loop,
+    // it takes the list with it, so the list is held by a guarded pointer, not on the stack.
+    QPointer<Top10> list = new Top10(*this);
+    list->exec();
+    delete list.data();
 }

@@ -179,16 +179,12 @@ private Q_SLOTS:
         w.Pito[1]->hide();
         const auto before = w.reelPosition(0);
         QString moneyShown;
-        bool listShown = false;
-        QTimer::singleShot(0, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            listShown = modal != nullptr;
+        const ModalAnswer list([&](QWidget* modal) {
             moneyShown = w.Rahat->caption();
-            if (modal)
-                QTest::keyClick(modal, Qt::Key_Escape);
+            QTest::keyClick(modal, Qt::Key_Escape);
         });
         w.Pyöritä_Click();
-        QVERIFY(listShown);
+        QVERIFY(list.answered());
         QCOMPARE(moneyShown, QStringLiteral("-1"));
         QVERIFY(!w.spinning());
         QCOMPARE(w.Rahat->value(), 20);
@@ -399,16 +395,13 @@ private Q_SLOTS:
         w.Tuplaus_Click(); // blink off: nothing
         QVERIFY(w.Max->enabled());
         w.Vilkku->start();
-        bool opened = false, maxStopped = false;
-        QTimer::singleShot(0, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            opened = modal != nullptr;
+        bool maxStopped = false;
+        const ModalAnswer card([&](QWidget* modal) {
             maxStopped = !w.Max->enabled();
-            if (auto* dialog = qobject_cast<QDialog*>(modal))
-                dialog->done(0);
+            static_cast<QDialog*>(modal)->done(0);
         });
         w.Nimit_Click(3); // the caption acts as its button
-        QVERIFY(opened);
+        QVERIFY(card.answered());
         QVERIFY(maxStopped);
         QVERIFY(w.Max->enabled());
         QVERIFY(w.Vilkku->enabled());

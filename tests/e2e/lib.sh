@@ -47,8 +47,9 @@ start_app() {
 
 # wait_window NAME [SECONDS]: prints the id of the first visible window with that name.
 wait_window() {
-    local id
-    for _ in $(seq $((${2:-15} * 10))); do
+    local id tries
+    tries=$(awk -v s="${2:-15}" 'BEGIN { t = int(s * 10); print (t < 1 ? 1 : t) }')
+    for _ in $(seq "$tries"); do
         id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.1

@@ -1,8 +1,555 @@
+// The Top 10 list: its scramble and store, its rules, and the window on a machine of fakes.
+
+#include "core/app_settings.h"
+#include "side/scramble.h"
+#include "side/top10.h"
+#include "support/fixtures.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
-class Test_top10 : public QObject {
+#include <limits>
+
+namespace {
+
+constexpr qint64 Max64 = std::numeric_limits<qint64>::max();
+constexpr qint64 Min64 = std::numeric_limits<qint64>::min();
+
+// A list written compactly: "100 90 80" gives rows r0:100, r1:90, r2:80 and the rest r3:0...
+top10::List listOf(const QString& scores)
+{
+    top10::List list;
+    const QStringList parts = scores.split(u' ', Qt::SkipEmptyParts);
+    for (int n = 0; n < top10::RowCount; ++n) {
+        const auto i = static_cast<size_t>(n);
+        list[i].name = QStringLiteral("r%1").arg(n);
+        list[i].score = n < parts.size() ? parts[n].toLongLong() : 0;
+    }
+    return list;
+}
+
+QString describe(const top10::List& list)
+{
+    QStringList out;
+    for (const top10::Entry& e : list)
+        out << e.name + u':' + QString::number(e.score);
+    return out.join(u' ');
+}
+
+QString shown(const Top10& t)
+{
+    QStringList out;
+    for (int n = 0; n < top10::RowCount; ++n)
+        out << t.Lista[static_cast<size_t>(n)]->caption() + u':' + t.Tulos[static_cast<size_t>(n)]->caption();
+    return out.join(u' ');
+}
+
+void storeList(MachineFixture& m, const top10::List& list)
+{
+    for (int n = 0; n < top10::RowCount; ++n) {
+        const top10::Entry& e = list[static_cast<size_t>(n)];
+        m.store->saveSetting(StoreApp, StoreSection, top10::nameKey(n), scrambledForStore(e.name));
+        m.store->saveSetting(StoreApp, StoreSection, top10::resultKey(n),
+                             scrambledForStore(top10::storedScore(e.score)));
+    }
+}
+
+// What the settings file itself holds for a key, read afresh from the disk and unscrambled.
+QString fromFile(MachineFixture& m, const QString& key)
+{
+    IniSettingsStore fresh(m.configDir());
+    return unscrambledFromStore(fresh.getSetting(StoreApp, StoreSection, key, QStringLiteral("<missing>")));
+}
+
+const QString NameMessage = QStringLiteral("Remember to give your name, please.");
+const QString CloseQuestion = QStringLiteral("Are you sure you don't want to add your name to the TOP 10?");
+
+} // namespace
+
+class TestTop10 : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void placeholder() {}
+    // --- Scramble and the store ---
+
+    void scrambleTwiceGivesTheTextBackAndSurvivesTheSettingsFile_data()
+    {
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("ascii") << QStringLiteral("Lady Luck");
+        QTest::newRow("utf-8") << QStringLiteral("Jyrki Ö. 😀");
+        QTest::newRow("quotes, commas") << QStringLiteral("\"Ace\", 'King', Queen");
+        QTest::newRow("leading blanks") << QStringLiteral("   85");
+        QTest::newRow("ini specials") << QStringLiteral("§½ ÄÖ; =\\#[x] %41");
+        QTest::newRow("markup") << QStringLiteral("<b>x</b> & R&D");
+    }
+    void scrambleTwiceGivesTheTextBackAndSurvivesTheSettingsFile()
+    {
+        QFETCH(QString, plain);
+        const QByteArray bytes = plain.toUtf8();
+        const QByteArray once = Scramble(bytes);
+        QCOMPARE(once.size(), bytes.size());
+        QCOMPARE(Scramble(once), bytes);
+        QCOMPARE(unscrambledFromStore(scrambledForStore(plain)), plain);
+
+        QTemporaryDir dir;
+        {
+            IniSettingsStore store(dir.path());
+            store.saveSetting(StoreApp, StoreSection, QStringLiteral("TOP100"), scrambledForStore(plain));
+            QVERIFY(store.flush());
+        }
+        IniSettingsStore reread(dir.path());
+        const QString stored =
+            reread.getSetting(StoreApp, StoreSection, QStringLiteral("TOP100"), QStringLiteral("?"));
+        QCOMPARE(unscrambledFromStore(stored), plain);
+    }
+
+    // --- the rules ---
+
+    void scoreValueReadsTheNumberAtTheStart_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("value");
+        QTest::newRow("blank, digits, junk") << QStringLiteral(" 12abc") << qint64(12);
+        QTest::newRow("no number") << QStringLiteral("abc") << qint64(0);
+        QTest::newRow("empty") << QString() << qint64(0);
+        QTest::newRow("negative") << QStringLiteral("-5") << qint64(-5);
+        QTest::newRow("plus") << QStringLiteral("+7") << qint64(7);
+        QTest::newRow("blanks and tab") << QStringLiteral("  \t 40") << qint64(40);
+        QTest::newRow("fraction dropped") << QStringLiteral("12.9") << qint64(12);
+        QTest::newRow("negative fraction") << QStringLiteral("-12.9") << qint64(-12);
+        QTest::newRow("blank inside ends it") << QStringLiteral("1 2") << qint64(1);
+        QTest::newRow("sign alone") << QStringLiteral("- 5") << qint64(0);
+        QTest::newRow("largest") << QStringLiteral(" 9223372036854775807") << Max64;
+        QTest::newRow("smallest") << QStringLiteral("-9223372036854775808") << Min64;
+        QTest::newRow("too large saturates") << QStringLiteral(" 9223372036854775808") << Max64;
+        QTest::newRow("far too large") << QStringLiteral("123456789012345678901234567890") << Max64;
+        QTest::newRow("too small saturates") << QStringLiteral("-99999999999999999999") << Min64;
+    }
+    void scoreValueReadsTheNumberAtTheStart()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, value);
+        QCOMPARE(qint64(top10::scoreValue(text)), value);
+    }
+
+    void storedScoreHasOneBlankBeforeANonNegativeNumber_data()
+    {
+        QTest::addColumn<qint64>("score");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << qint64(0) << QStringLiteral(" 0");
+        QTest::newRow("positive") << qint64(85) << QStringLiteral(" 85");
+        QTest::newRow("negative") << qint64(-5) << QStringLiteral("-5");
+        QTest::newRow("largest") << Max64 << QStringLiteral(" 9223372036854775807");
+        QTest::newRow("smallest") << Min64 << QStringLiteral("-9223372036854775808");
+    }
+    void storedScoreHasOneBlankBeforeANonNegativeNumber()
+    {
+        QFETCH(qint64, score);
+        QFETCH(QString, text);
+        QCOMPARE(top10::storedScore(score), text);
+        QCOMPARE(qint64(top10::scoreValue(text)), score);
+    }
+
+    void enterGoesAboveTheFirstRowItBeats_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<qint64>("score");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("85 into 100..10") << "100 90 80 70 60 50 40 30 20 10" << qint64(85) << 2
+                                         << "r0:100 r1:90 new:85 r2:80 r3:70 r4:60 r5:50 r6:40 r7:30 r8:20";
+        QTest::newRow("ties go below") << "100 50 50 50 40 30 20 10 5 1" << qint64(50) << 4
+                                       << "r0:100 r1:50 r2:50 r3:50 new:50 r4:40 r5:30 r6:20 r7:10 r8:5";
+        QTest::newRow("best of all") << "100 90 80 70 60 50 40 30 20 10" << qint64(101) << 0
+                                     << "new:101 r0:100 r1:90 r2:80 r3:70 r4:60 r5:50 r6:40 r7:30 r8:20";
+        QTest::newRow("just beats the last")
+            << "100 90 80 70 60 50 40 30 20 10" << qint64(11) << 9
+            << "r0:100 r1:90 r2:80 r3:70 r4:60 r5:50 r6:40 r7:30 r8:20 new:11";
+        QTest::newRow("equal to the last") << "100 90 80 70 60 50 40 30 20 10" << qint64(10) << -1
+                                           << "r0:100 r1:90 r2:80 r3:70 r4:60 r5:50 r6:40 r7:30 r8:20 r9:10";
+    }
+    void enterGoesAboveTheFirstRowItBeats()
+    {
+        QFETCH(QString, before);
+        QFETCH(qint64, score);
+        QFETCH(int, row);
+        QFETCH(QString, after);
+        top10::List list = listOf(before);
+        QCOMPARE(top10::goodEnough(list, score), row >= 0);
+        const std::optional<int> took = top10::enter(list, QStringLiteral("new"), score);
+        QCOMPARE(took.value_or(-1), row);
+        QCOMPARE(describe(list), after);
+    }
+
+    // --- the window ---
+
+    void opensAsDesignedWithTheStoredList()
+    {
+        MachineFixture m;
+        QVERIFY(m.load());
+        Hedelma& w = *m.window;
+        top10::List list = listOf("100 90 80 70 60 50 40 30 20 10");
+        storeList(m, list);
+        m.store->saveSetting(StoreApp, StoreSection, top10::resultKey(8),
+                             scrambledForStore(QStringLiteral(" 12abc")));
+        m.store->saveSetting(StoreApp, StoreSection, top10::resultKey(9),
+                             scrambledForStore(QStringLiteral("abc")));
+        QVERIFY(w.Max->enabled());
+
+        Top10 t(w);
+        QCOMPARE(shown(t), QStringLiteral("r0:100 r1:90 r2:80 r3:70 r4:60 r5:50 r6:40 r7:30 r8:12 r9:0"));
+        QVERIFY(!w.Max->enabled());
+        QCOMPARE(t.windowTitle(), QStringLiteral("TOP 10 of Orvanta Luckwell"));
+        QCOMPARE(t.size(), QSize(265, 233));
+        QCOMPARE(t.minimumSize(), t.maximumSize());
+        QVERIFY(!(t.windowFlags() & Qt::WindowCloseButtonHint));
+        QCOMPARE(t.pos(), QPoint((1024 - 265) / 2, (768 - 233) / 2));
+        QCOMPARE(t.Lista[3]->geometry(), units::rect(120, 360 + 240 * 3, 2055, 255));
+        QCOMPARE(t.Tulos[9]->geometry(), units::rect(2280, 360 + 240 * 9, 495, 255));
+        QCOMPARE(t.Typer->caption(), QStringLiteral("All time best scores:"));
+        QCOMPARE(t.Poistu->text(), QStringLiteral("&Close"));
+        QCOMPARE(t.Lisää->text(), QStringLiteral("Add"));
+        QCOMPARE(t.Nimi->text(), QStringLiteral("Your Name"));
+        QVERIFY(t.Lisää->isDefault());
+        QVERIFY(t.Nuoli->isHidden());
+        QCOMPARE(t.Nuoli->property("tag").toString(), QStringLiteral("1"));
+        QCOMPARE(t.Nuoli->geometry(), units::rect(3120, 2640, 480, 480));
+        QVERIFY(t.Nuoli->picture() == w.Arw[0]);
+        QVERIFY(!t.Lisää->font().bold());
+        QCOMPARE(t.palette().color(QPalette::Window), systemColor(9));
+        QCOMPARE(t.Lista[0]->foreColor(), systemColor(2));
+        const QFont name = t.Lista[0]->captionFont();
+        QVERIFY(name.bold() && name.italic());
+        QCOMPARE(name.family(), QStringLiteral("Arial"));
+        QVERIFY(t.Tulos[0]->captionFont().bold() && !t.Tulos[0]->captionFont().italic());
+        QVERIFY(!t.grab().isNull());
+    }
+
+    void mainWindowsArrowShowsThisWindowsArrowOnAdd()
+    {
+        MachineFixture m;
+        QVERIFY(m.load());
+        Hedelma& w = *m.window;
+        w.Nuoli->show();
+        Top10 t(w);
+        QVERIFY(!t.Nuoli->isHidden());
+        QCOMPARE(t.Nuoli->geometry(), units::rect(3120, 2640, 480, 480));
+        QCOMPARE(t.Nuoli->property("tag").toString(), QStringLiteral("1"));
+        QVERIFY(t.Lisää->font().bold());
+        QVERIFY(!t.Poistu->font().bold());
+    }
+
+    void verdictAndAddFollowTheScore_data()
+    {
+        QTest::addColumn<QString>("scores"); // empty: a fresh list of placeholders
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<bool>("good");
+        const QString ladder = QStringLiteral("100 90 80 70 60 50 40 30 20 10");
+        QTest::newRow("fresh list, beaten") << QString() << qint64(top10::PlaceholderScore + 1) << true;
+        QTest::newRow("fresh list, equal") << QString() << qint64(top10::PlaceholderScore) << false;
+        QTest::newRow("equal to the tenth") << ladder << qint64(10) << false;
+        QTest::newRow("beats the tenth") << ladder << qint64(11) << true;
+        QTest::newRow("nothing won") << ladder << qint64(0) << false;
+        QTest::newRow("huge") << ladder << Max64 << true;
+    }
+    void verdictAndAddFollowTheScore()
+    {
+        QFETCH(QString, scores);
+        QFETCH(qint64, total);
+        QFETCH(bool, good);
+        MachineFixture m;
+        QVERIFY(m.load());
+        Hedelma& w = *m.window;
+        if (!scores.isEmpty()) storeList(m, listOf(scores));
+        w.Yhteen->setValue(total);
+        Top10 t(w);
+        const QString verdict = good ? QStringLiteral("Your score (%1) is good enough!")
+                                     : QStringLiteral("Your score (%1) isn't good enough.");
+        QCOMPARE(t.Totuus->caption(), verdict.arg(total));
+        QCOMPARE(t.Lisää->isEnabled(), good);
+    }
+
+    void addRefusesAnEmptyOrUntouchedName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("untouched") << QStringLiteral("Your Name");
+        QTest::newRow("empty") << QString();
+    }
+    void addRefusesAnEmptyOrUntouchedName()
+    {
+        QFETCH(QString, name);
+        MachineFixture m;
+        QVERIFY(m.load());
+        Hedelma& w = *m.window;
+        w.Yhteen->setValue(50);
+        Top10 t(w);
+        const QString before = shown(t);
+        t.Nimi->setText(name);
+        t.Lisää_Click();
+        QCOMPARE(int(m.messages.shown.size()), 1);
+        QCOMPARE(m.messages.shown[0].text, NameMessage);
+        QCOMPARE(m.messages.shown[0].style, msgbox::OkOnly);
+        QCOMPARE(m.messages.shown[0].title, QStringLiteral("Orvanta Luckwell"));
+        QCOMPARE(shown(t), before);
+        QVERIFY(t.Lisää->isEnabled());
+        QCOMPARE(w.Yhteen->value(), 50);
+        QCOMPARE(w.Rahat->value(), 20);
+    }
+
+    void moneyQuestionNoChangesNothing()
+    {
+        MachineFixture m;
+        QVERIFY(m.load());
+        Hedelma& w = *m.window;
+        w.Rahat->setValue(35);
+        w.Yhteen->setValue(50);
+        Top10 t(w);
+        const QString before = shown(t);
+        t.Nimi->setText(QStringLiteral("Ann"));
+        m.messages.answers = {msgbox::No};
+        t.Lisää_Click();
+        QCOMPARE(int(m.messages.shown.size()), 1);
+        QCOMPARE(m.messages.shown[0].text,
+                 QStringLiteral("You have 35$ of money. Do you want to continue and start a new game?"));
+        QCOMPARE(m.messages.shown[0].style, msgbox::YesNoQuestion);
+        QCOMPARE(m.messages.shown[0].title, QStringLiteral("Orvanta Luckwell"));
+        QCOMPARE(shown(t), before);
+        QVERIFY(t.Lisää->isEnabled());
+        QCOMPARE(w.Rahat->value(), 35);
+        QCOMPARE(w.Yhteen->value(), 50);
+    }
+
+    void moneyQuestionYesEntersTheScoreAndStartsANewGame()
+    {
+        MachineFixture m;
+        QVERIFY(m.load());
+        Hedelma& w = *m.window;
+        storeList(m, listOf("100 90 80 70 60 50 40 30 20 10"));
+        w.Rahat->setValue(7);
+        w.Yhteen->setValue(85);
+        w.Voitettu->setValue(12);
+        w.Panos->setValue(4);
+        w.Viime->setValue(6);
+        Top10 t(w);
+        t.Nimi->setText(QStringLiteral(" Ann "));
+        m.messages.answers = {msgbox::Yes};
+        t.Lisää_Click();
+        QCOMPARE(int(m.messages.shown.size()), 1);
+        QCOMPARE(shown(t), QStringLiteral("r0:100 r1:90  Ann :85 r2:80 r3:70 r4:60 r5:50 r6:40 r7:30 r8:20"));
+        QVERIFY(!t.Lisää->isEnabled());
+        QVERIFY(t.Poistu->isDefault());
+        QVERIFY(!t.Lisää->isDefault());
+        QCOMPARE(w.Rahat->value(), 20);
+        QCOMPARE(w.Panos->value(), 1);
+        QCOMPARE(w.Voitettu->value(), 0);
+        QCOMPARE(w.Yhteen->value(), 0);
+        QCOMPARE(w.Viime->value(), 6);
+        QCOMPARE(t.Totuus->caption(), QStringLiteral("Your score (85) is good enough!"));
+        // One score enters once: Add is done for this opening.
+        t.Lisää_Click();
+        QCOMPARE(int(m.messages.shown.size()), 1);
+    }
+
+    void noMoneyQuestionWithoutMoney_data()
+    {
+        QTest::addColumn<qint64>("money");
+        QTest::newRow("none left") << qint64(0);
+        QTest::newRow("end of a game") << qint64(-1);
+    }
+    void noMoneyQuestionWithoutMoney()
+    {
+        QFETCH(qint64, money);
+        MachineFixture m;
+        QVERIFY(m.load());
+        Hedelma& w = *m.window;
+        w.Rahat->setValue(money);
+        w.Yhteen->setValue(30);
+        Top10 t(w);
+        t.Nimi->setText(QStringLiteral("Bo"));
+        t.Lisää_Click();
+        QVERIFY(m.messages.shown.empty());
+        QCOMPARE(t.Lista[0]->caption(), QStringLiteral("Bo"));
+        QCOMPARE(t.Tulos[0]->caption(), QStringLiteral("30"));
+        QCOMPARE(w.Rahat->value(), 20);
+    }
+
+    void closeQuestionNoKeepsTheWindowOpenYesCloses()
+    {
+        MachineFixture m;
+        QVERIFY(m.load());
+        Hedelma& w = *m.window;
+        w.Yhteen->setValue(50);
+        Top10 t(w);
+        t.show();
+        m.messages.answers = {msgbox::No};
+        t.Poistu_Click();
+        QCOMPARE(int(m.messages.shown.size()), 1);
+        QCOMPARE(m.messages.shown[0].text, CloseQuestion);
+        QCOMPARE(m.messages.shown[0].style, msgbox::YesNoQuestion);
+        QVERIFY(t.isVisible());
+        QVERIFY(!w.Max->enabled());
+        // The list was written before the question.
+        QCOMPARE(fromFile(m, top10::nameKey(0)), top10::PlaceholderName);
+
+        m.messages.answers = {msgbox::Yes};
+        t.Poistu_Click();
+        QCOMPARE(int(m.messages.shown.size()), 2);
+        QVERIFY(!t.isVisible());
+        QVERIFY(w.Max->enabled());
+    }
+
+    void firstCloseWritesThePlaceholders()
+    {
+        MachineFixture m;
+        QVERIFY(m.load());
+        Hedelma& w = *m.window;
+        Top10 t(w);
+        const QString placeholder = top10::PlaceholderName + u':' + QString::number(top10::PlaceholderScore);
+        QCOMPARE(shown(t), QStringList(top10::RowCount, placeholder).join(u' '));
+        QCOMPARE(t.Totuus->caption(), QStringLiteral("Your score (0) isn't good enough."));
+        t.show();
+        t.Poistu_Click();
+        QVERIFY(m.messages.shown.empty());
+        QVERIFY(!t.isVisible());
+        QVERIFY(w.Max->enabled());
+        QSettings ini(m.settingsFile(), QSettings::IniFormat);
+        ini.beginGroup(StoreSection);
+        for (int n = 0; n < top10::RowCount; ++n) {
+            QCOMPARE(ini.value(top10::nameKey(n)).toString(), scrambledForStore(top10::PlaceholderName));
+            QCOMPARE(ini.value(top10::resultKey(n)).toString(),
+                     scrambledForStore(top10::storedScore(top10::PlaceholderScore)));
+        }
+    }
+
+    void enteredNamesReachTheSettingsFileAsTyped_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("utf-8") << QStringLiteral("Jyrki Ö. 😀");
+        QTest::newRow("markup") << QStringLiteral("<b>x</b>");
+        QTest::newRow("ampersand") << QStringLiteral("R&D \"the best\", ever");
+    }
+    void enteredNamesReachTheSettingsFileAsTyped()
+    {
+        QFETCH(QString, name);
+        MachineFixture m;
+        QVERIFY(m.load());
+        Hedelma& w = *m.window;
+        w.Rahat->setValue(0);
+        w.Yhteen->setValue(500);
+        {
+            Top10 t(w);
+            t.Nimi->setText(name);
+            t.Lisää_Click();
+            QCOMPARE(t.Lista[0]->caption(), name); // shown literally, never as markup
+            t.Poistu_Click();
+        }
+        QCOMPARE(fromFile(m, top10::nameKey(0)), name);
+        QCOMPARE(fromFile(m, top10::resultKey(0)), QStringLiteral(" 500"));
+        QCOMPARE(fromFile(m, top10::nameKey(1)), top10::PlaceholderName);
+        // And a new opening reads it back.
+        Top10 again(w);
+        QCOMPARE(again.Lista[0]->caption(), name);
+        QCOMPARE(again.Tulos[0]->caption(), QStringLiteral("500"));
+    }
+
+    void anAmpersandInANameIsDrawnNotTakenForAnAccessKey()
+    {
+        MachineFixture m;
+        QVERIFY(m.load());
+        Hedelma& w = *m.window;
+        storeList(m, listOf(QString()));
+        m.store->saveSetting(StoreApp, StoreSection, top10::nameKey(0),
+                             scrambledForStore(QStringLiteral("A&B")));
+        Top10 t(w);
+        QCOMPARE(t.Lista[0]->caption(), QStringLiteral("A&B"));
+        // An ordinary label shows "A&B" only when the ampersand is doubled.
+        Label probe(&t, QStringLiteral("A&&B"));
+        probe.setGeometry(t.Lista[0]->geometry());
+        probe.setTransparent(true);
+        probe.setCaptionFont(t.Lista[0]->captionFont());
+        probe.setForeColor(t.Lista[0]->foreColor());
+        QCOMPARE(t.Lista[0]->grab().toImage(), probe.grab().toImage());
+    }
+
+    void onlyCloseClosesTheWindow()
+    {
+        MachineFixture m;
+        QVERIFY(m.load());
+        Hedelma& w = *m.window;
+        w.Yhteen->setValue(50);
+        Top10 t(w);
+        t.show();
+        QVERIFY(!t.close()); // the window manager's close is refused
+        QVERIFY(t.isVisible());
+        QVERIFY(m.messages.shown.empty());
+        m.messages.answers = {msgbox::No, msgbox::Yes};
+        QTest::keyClick(t.Nimi, Qt::Key_Escape); // Escape is Close, with its question
+        QCOMPARE(int(m.messages.shown.size()), 1);
+        QCOMPARE(m.messages.shown[0].text, CloseQuestion);
+        QVERIFY(t.isVisible());
+        QTest::keyClick(t.Nimi, Qt::Key_Escape);
+        QVERIFY(!t.isVisible());
+        QVERIFY(w.Max->enabled());
+    }
+
+    void enterAddsThenCloses()
+    {
+        MachineFixture m;
+        QVERIFY(m.load());
+        Hedelma& w = *m.window;
+        w.Rahat->setValue(0);
+        w.Yhteen->setValue(40);
+        Top10 t(w);
+        t.show();
+        t.Nimi->clear();
+        QTest::keyClicks(t.Nimi, QStringLiteral("Cy"));
+        QTest::keyClick(t.Nimi, Qt::Key_Return);
+        QCOMPARE(t.Lista[0]->caption(), QStringLiteral("Cy"));
+        QVERIFY(t.isVisible());
+        QTest::keyClick(&t, Qt::Key_Return);
+        QVERIFY(!t.isVisible());
+        QVERIFY(m.messages.shown.empty());
+    }
+
+    void aSecondPressWhileAMessageIsOpenIsIgnored()
+    {
+        MachineFixture m;
+        QVERIFY(m.load());
+        Hedelma& w = *m.window;
+        w.Yhteen->setValue(50);
+        Top10 t(w);
+        m.messages.whileShown = [&] {
+            t.Lisää_Click();
+            t.Poistu_Click();
+        };
+        t.Lisää_Click();
+        QCOMPARE(int(m.messages.shown.size()), 1);
+        QCOMPARE(m.messages.shown[0].text, NameMessage);
+    }
+
+    void showTop10WaitsUntilTheListIsClosed()
+    {
+        MachineFixture m;
+        QVERIFY(m.load());
+        Hedelma& w = *m.window;
+        bool wasOpen = false;
+        QTimer::singleShot(0, &w, [&] {
+            auto* t = dynamic_cast<Top10*>(QApplication::activeModalWidget());
+            wasOpen = t && t->isVisible() && !w.Max->enabled();
+            // Closed whatever happened, so that a failure cannot hang the test in the loop.
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* list = dynamic_cast<Top10*>(top)) QTest::keyClick(list, Qt::Key_Escape);
+        });
+        w.showTop10();
+        QVERIFY(wasOpen);
+        QVERIFY(w.Max->enabled());
+        QVERIFY(m.messages.shown.empty());
+        QCOMPARE(fromFile(m, top10::nameKey(9)), top10::PlaceholderName);
+    }
 };
-QTEST_MAIN(Test_top10)
+
+QTEST_MAIN(TestTop10)
 #include "test_top10.moc"

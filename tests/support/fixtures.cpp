@@ -2,6 +2,7 @@
 
 #include "core/app_settings.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 
@@ -50,4 +51,18 @@ bool MachineFixture::load()
 void resetAppSettings()
 {
     AppSettings = AppSettingsRecord{};
+}
+
+ModalAnswer::ModalAnswer(std::function<void(QWidget*)> answer) : m_answer(std::move(answer))
+{
+    m_poll.setInterval(0);
+    QObject::connect(&m_poll, &QTimer::timeout, [this] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || m_answered)
+            return;
+        m_answered = true;
+        m_poll.stop();
+        m_answer(modal);
+    });
+    m_poll.start();
 }

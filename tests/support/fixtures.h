@@ -8,6 +8,8 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 // One number per strip entry: 15 + 12 + 10, fruit indexes 0..7.
@@ -46,3 +48,17 @@ private:
 
 // Puts the settings record back to its defaults, as a fresh program starts.
 void resetAppSettings();
+
+// Answers the next modal window that opens while it lives: the handler gets the window as
+// soon as it is the active modal one. Scoped, so a window that never opens leaves nothing
+// behind to fire in a later test.
+class ModalAnswer {
+public:
+    explicit ModalAnswer(std::function<void(QWidget*)> answer);
+    bool answered() const { return m_answered; }
+
+private:
+    QTimer m_poll;
+    std::function<void(QWidget*)> m_answer;
+    bool m_answered = false;
+};
