@@ -54,7 +54,8 @@ Picture Picture::fromImage(const QImage& image)
         return {};
     auto data = std::make_shared<Data>();
     data->raster = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    data->size = image.size();
+    // An image drawn at a higher pixel ratio still has its logical size.
+    data->size = image.deviceIndependentSize().toSize();
     return Picture(std::move(data));
 }
 

@@ -1,8 +1,493 @@
 #include "side/tuplanta.h"
 
 #include "core/hedelma.h"
+#include "core/money.h"
 
-Tuplanta::Tuplanta(Hedelma& main) : QDialog(&main), m_main(main) {}
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <algorithm>
+
+// --- the card's rules ----------------------------------------------------------------------
+
+namespace doubleup {
+
+namespace {
+
+// The generator promises [0, 1); a number on or past the edge still gives a real card.
+int wholePart(double r, int count)
+{
+    const double scaled = r * count;
+    if (!(scaled >= 0.0)) // also catches NaN
+        return 0;
+    if (scaled >= count)
+        return count - 1;
+    return static_cast<int>(scaled);
+}
+
+} // namespace
+
+int suitOf(double r)
+{
+    return wholePart(r, 4);
+}
+
+int valueOf(double r)
+{
+    return wholePart(r, 13) + 1;
+}
+
+QString valueText(int value)
+{
+    switch (value) {
+    case 1:
+        return QStringLiteral("A");
+    case 11:
+        return QStringLiteral("J");
+    case 12:
+        return QStringLiteral("Q");
+    case 13:
+        return QStringLiteral("K");
+    default:
+        return QString::number(value);
+    }
+}
+
+QColor valueColor(int suit)
+{
+    return suit == 0 || suit == 2 ? QColor(255, 0, 0) : QColor(0, 0, 0);
+}
+
+bool guessWins(int value, int Isopieni)
+{
+    return (value > 7 && Isopieni == Big) || (value < 7 && Isopieni == Small);
+}
+
+Stake settle(Stake before, bool won)
+{
+    // A stake doubled often enough outgrows 64 bits; the sums then stay at the limit rather
+    // than wrapping round to a debt.
+    if (won)
+        return {money::mul(before.Viime, 2), money::add(before.Voitettu, before.Viime)};
+    return {0, money::sub(before.Voitettu, before.Viime)};
+}
+
+} // namespace doubleup
+
+// --- the card's parts ----------------------------------------------------------------------
+
+namespace {
+
+// In device-independent pixels. The corners are those of a real card at this size.
+constexpr qreal CornerRadius = 6.0;
+constexpr qreal RimWidth = 4.0;
+constexpr qreal HatchSpacing = 6.0;
+
+// The back and the outline slide down by this much at every tick of the reveal.
+constexpr int SlideTwips = 120;
+
+constexpr int FirstIntervalMs = 300;
+constexpr int FastIntervalMs = 100;
+constexpr int PauseMs = 2000;
+
+QPainterPath cardShape(const QRectF& r)
+{
+    QPainterPath path;
+    path.addRoundedRect(r, CornerRadius, CornerRadius);
+    return path;
+}
+
+// A plain black box. Being the parent of the card's parts, it also cuts off whatever of the
+// back slides below its bottom edge.
+class CardBase : public QWidget {
+public:
+    explicit CardBase(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::black);
+    }
+};
+
+// The card's white rim, hollow, so that it can lie over the back and slide with it.
+class CardOutline : public QWidget {
+public:
+    explicit CardOutline(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::white, RimWidth));
+        p.setBrush(Qt::NoBrush);
+        const qreal half = RimWidth / 2;
+        p.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), CornerRadius - half,
+                          CornerRadius - half);
+    }
+};
+
+// The face: solid white. The value and the corner suits lie on it as controls of their own.
+class CardFace : public QWidget {
+public:
+    explicit CardFace(QWidget* parent) : QWidget(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillPath(cardShape(QRectF(rect())), Qt::white);
+    }
+};
+
+// The back: the blink colour under a white diagonal lattice, with a thin black line round
+// the pattern just inside the white rim. Opaque, so nothing of the face shows through.
+class CardBack : public QWidget {
+public:
+    explicit CardBack(QWidget* parent) : QWidget(parent) {}
+
+    QColor color() const { return m_color; }
+    void setColor(const QColor& c)
+    {
+        if (c == m_color)
+            return;
+        m_color = c;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF whole(rect());
+        // White under the rim, so no colour bleeds out along the outline's soft edge.
+        p.fillPath(cardShape(whole), Qt::white);
+
+        const QRectF panel = whole.adjusted(RimWidth, RimWidth, -RimWidth, -RimWidth);
+        const qreal panelRadius = CornerRadius - RimWidth / 2;
+        QPainterPath panelShape;
+        panelShape.addRoundedRect(panel, panelRadius, panelRadius);
+        p.fillPath(panelShape, m_color);
+
+        p.save();
+        p.setClipPath(panelShape);
+        // On a plain screen a smoothed one-pixel diagonal turns to a grey smear; stepped
+        // lines give the crisp lattice of a printed card. Denser screens get smooth lines.
+        p.setRenderHint(QPainter::Antialiasing, devicePixelRatioF() != 1.0);
+        p.setPen(QPen(Qt::white, 1.0));
+        const qreal w = whole.width();
+        const qreal h = whole.height();
+        // Lines at 45 degrees both ways, laid out from the card's own corner so the pattern
+        // travels with the back as it slides.
+        for (qreal d = -h; d < w + h; d += HatchSpacing) {
+            p.drawLine(QPointF(d, 0), QPointF(d + h, h));
+            p.drawLine(QPointF(d, h), QPointF(d + h, 0));
+        }
+        p.restore();
+
+        p.setPen(QPen(Qt::black, 1.0));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(panelShape);
+    }
+
+private:
+    QColor m_color = QColor(0, 0, 255);
+};
+
+void setCaptionBold(QPushButton* button, bool bold)
+{
+    QFont f = button->font();
+    if (f.bold() == bold)
+        return;
+    f.setBold(bold);
+    button->setFont(f);
+}
+
+} // namespace
+
+// --- the window ----------------------------------------------------------------------------
+
+Tuplanta::Tuplanta(Hedelma& main) : QDialog(&main), m_main(main)
+{
+    // No close box and no system menu: the only way out is through a guess and its reveal.
+    // A tool window keeps the task bar to the main window.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(QStringLiteral("Double"));
+    setModal(true);
+    setFixedSize(units::rect(0, 0, WidthTwips, HeightTwips).size());
+    buildControls();
+    Form_Load();
+}
+
 Tuplanta::~Tuplanta() = default;
-void Tuplanta::setCardBackColor(const QColor&) {}
-void Tuplanta::Arvonta(int) {}
+
+void Tuplanta::buildControls()
+{
+    Korttipohja = new CardBase(this);
+    Korttipohja->setGeometry(units::rect(0, 0, 1455, HeightTwips));
+
+    // Created from the bottom of the pile up: each new child lies over the ones before it.
+    Kortti = new CardFace(Korttipohja);
+    Kortti->setGeometry(units::rect(120, 120, 1215, 1695));
+
+    Koko = new Label(Korttipohja, QStringLiteral("A"));
+    Koko->setTwips(240, 540, 975, 885);
+    Koko->setCaptionFont(units::font(QStringLiteral("Arial"), 36));
+    Koko->setAlignment(Qt::AlignCenter);
+    Koko->setBackColor(Qt::white);
+    Koko->setForeColor(Qt::black);
+
+    County[0] = new ImageBox(Korttipohja);
+    County[0]->setTwips(210, 210, 255, 255);
+    County[1] = new ImageBox(Korttipohja);
+    County[1]->setTwips(990, 1470, 255, 255);
+    for (ImageBox* corner : County)
+        corner->setStretch(true);
+
+    auto* back = new CardBack(Korttipohja);
+    back->setGeometry(units::rect(120, 120, 1215, 1695));
+    Takapuoli = back;
+
+    Ympärys = new CardOutline(Korttipohja);
+    Ympärys->setGeometry(units::rect(120, 120, 1215, 1695));
+
+    auto makeButton = [this](const QString& caption, int top) {
+        auto* b = new QPushButton(caption, this);
+        b->setGeometry(units::rect(1680, top, 1095, 375));
+        b->setFont(units::font(QStringLiteral("Arial"), 8.25, true));
+        // Keys belong to the window's own handler: a focused button would take Space,
+        // Enter and the arrows for itself, and those must do nothing here.
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        b->installEventFilter(this);
+        return b;
+    };
+    BIG = makeButton(QStringLiteral("&Big > 7"), 600);
+    SMALL = makeButton(QStringLiteral("&Small < 7"), 1440);
+    connect(BIG, &QPushButton::clicked, this, [this] { BIG_Click(); });
+    connect(SMALL, &QPushButton::clicked, this, [this] { SMALL_Click(); });
+
+    Nuoli = new ImageBox(this);
+    Nuoli->setTwips(2040, 120, 480, 480);
+    Nuoli->setStretch(true);
+    Nuoli->setPicture(m_main.Arw[0]);
+    Nuoli->setProperty("tag", QStringLiteral("0"));
+    Nuoli->hide();
+
+    for (std::size_t i = 0; i < Counties.size(); ++i) {
+        Counties[i] = new ImageBox(this);
+        Counties[i]->setTwips(1500, 120, 255, 255);
+        Counties[i]->setStretch(true);
+        Counties[i]->hide();
+    }
+    loadSuits();
+    // Under the back the card is an ace of spades until a guess deals the real one.
+    County[0]->setPicture(Counties[1]->picture());
+    County[1]->setPicture(Counties[5]->picture());
+
+    Veto = new Timer(this, 0, true);
+    connect(Veto, &Timer::timeout, this, [this] { Veto_Timer(); });
+    // The gamepad's poll; it stays off until the gamepad is served in this window.
+    Joy = new Timer(this, 100, false);
+}
+
+void Tuplanta::loadSuits()
+{
+    static constexpr const char* Names[4] = {"hearts", "spades", "diamonds", "clubs"};
+    // The turned suits are drawn from the upright art at four times the size, so they stay
+    // sharp on a high-density screen as the upright ones do.
+    constexpr qreal Detail = 4.0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Picture upright =
+            Picture::fromSvg(QStringLiteral(":/art/suit_%1.svg").arg(QLatin1String(Names[i])));
+        Counties[i]->setPicture(upright);
+        const QImage turned = upright.rendered(QSize(17, 17), Detail).mirrored(true, true);
+        Counties[i + 4]->setPicture(Picture::fromImage(turned));
+    }
+}
+
+void Tuplanta::Form_Load()
+{
+    const QSize screen = m_main.platform().screen.screenSize();
+    const QSize outer = frameGeometry().size();
+    // Kept on the screen even where the screen is smaller than the window, so the title bar
+    // can always be reached.
+    move(std::max(0, (screen.width() - outer.width()) / 2),
+         std::max(0, (screen.height() - outer.height()) / 2));
+
+    if (!m_main.Nuoli->isHidden()) {
+        // The player is on the gamepad: show where it points from the start.
+        Nuoli->setTwips(2040, 120, 480, 480);
+        Nuoli->show();
+        setCaptionBold(BIG, true);
+    }
+}
+
+void Tuplanta::setCardBackColor(const QColor& c)
+{
+    static_cast<CardBack*>(Takapuoli)->setColor(c);
+}
+
+QColor Tuplanta::cardBackColor() const
+{
+    return static_cast<const CardBack*>(Takapuoli)->color();
+}
+
+void Tuplanta::Arvonta(int Isopieni)
+{
+    // The buttons are switched off by the first guess; that is what keeps a second one, by
+    // key, mouse or gamepad, from settling the counters again.
+    if (!BIG->isEnabled() || !SMALL->isEnabled())
+        return;
+    RandomService& random = m_main.platform().random;
+    random.randomize();
+    BIG->setEnabled(false);
+    SMALL->setEnabled(false);
+
+    const int suit = doubleup::suitOf(random.rnd());
+    County[0]->setPicture(Counties[static_cast<std::size_t>(suit)]->picture());
+    County[1]->setPicture(Counties[static_cast<std::size_t>(suit + 4)]->picture());
+    Koko->setForeColor(doubleup::valueColor(suit));
+
+    const int value = doubleup::valueOf(random.rnd());
+    Koko->setCaption(doubleup::valueText(value));
+
+    // Settled before anything shows: the reveal is only the telling.
+    const doubleup::Stake after = doubleup::settle({m_main.Viime->value(), m_main.Voitettu->value()},
+                                                   doubleup::guessWins(value, Isopieni));
+    m_main.Voitettu->setValue(after.Voitettu);
+    m_main.Viime->setValue(after.Viime);
+
+    Veto->setInterval(FirstIntervalMs);
+}
+
+void Tuplanta::Veto_Timer()
+{
+    // Nothing to reveal before a guess has dealt the card.
+    if (BIG->isEnabled() && SMALL->isEnabled())
+        return;
+    const int height = units::twips(Korttipohja->height());
+    const int top = units::twips(Takapuoli->y()) + SlideTwips;
+    Takapuoli->move(Takapuoli->x(), units::px(top));
+    Ympärys->move(Ympärys->x(), Takapuoli->y());
+
+    // Slow while the value is being uncovered, quicker once the back is past half the card.
+    if (2 * top > height)
+        Veto->setInterval(FastIntervalMs);
+    // The last step before the back leaves the base: the card is all there, let it be seen.
+    if (height - SlideTwips < top && top < height) {
+        Veto->setInterval(PauseMs);
+        if (m_main.Viime->value() == 0)
+            m_main.WDou();
+    }
+    if (top > height) {
+        Veto->stop();
+        accept();
+    }
+}
+
+void Tuplanta::BIG_Click()
+{
+    setCaptionBold(BIG, true);
+    Arvonta(doubleup::Big);
+}
+
+void Tuplanta::SMALL_Click()
+{
+    setCaptionBold(SMALL, true);
+    Arvonta(doubleup::Small);
+}
+
+void Tuplanta::BIG_MouseDown(int, int, float, float)
+{
+    setCaptionBold(BIG, true);
+}
+
+void Tuplanta::BIG_MouseUp(int, int, float, float)
+{
+    setCaptionBold(BIG, false);
+}
+
+void Tuplanta::SMALL_MouseDown(int, int, float, float)
+{
+    setCaptionBold(SMALL, true);
+}
+
+void Tuplanta::SMALL_MouseUp(int, int, float, float)
+{
+    setCaptionBold(SMALL, false);
+}
+
+void Tuplanta::Form_KeyDown(int KeyCode, int)
+{
+    // The letter alone decides; Shift, Ctrl and Alt make no difference.
+    switch (KeyCode) {
+    case Qt::Key_B:
+        BIG_Click();
+        break;
+    case Qt::Key_S:
+        SMALL_Click();
+        break;
+    default:
+        break;
+    }
+}
+
+void Tuplanta::keyPressEvent(QKeyEvent* event)
+{
+    // Not passed on to QDialog, which would close the window on Escape and press a button on
+    // Enter.
+    Form_KeyDown(event->key(), Control::shiftState(event->modifiers()));
+    event->accept();
+}
+
+bool Tuplanta::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != BIG && watched != SMALL)
+        return QDialog::eventFilter(watched, event);
+    const QEvent::Type type = event->type();
+    // The buttons take no focus, so keys do not normally reach them; should one arrive all
+    // the same, it goes to the window's handler rather than to the button, which would click
+    // on Space.
+    if (type == QEvent::KeyPress) {
+        keyPressEvent(static_cast<QKeyEvent*>(event));
+        return true;
+    }
+    if (type == QEvent::KeyRelease)
+        return true;
+    // A disabled button takes no mouse, and its caption stays as the guess left it.
+    if (!static_cast<QWidget*>(watched)->isEnabled())
+        return false;
+    const bool down = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    const bool up = type == QEvent::MouseButtonRelease;
+    if (!down && !up)
+        return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const int button = Control::buttonCode(mouse->button());
+    const int shift = Control::shiftState(mouse->modifiers());
+    const float x = units::twipsF(mouse->position().x());
+    const float y = units::twipsF(mouse->position().y());
+    // The button itself sees the event after this, so on a click the caption goes to normal
+    // weight and then back to bold with the guess.
+    if (watched == BIG)
+        down ? BIG_MouseDown(button, shift, x, y) : BIG_MouseUp(button, shift, x, y);
+    else
+        down ? SMALL_MouseDown(button, shift, x, y) : SMALL_MouseUp(button, shift, x, y);
+    return false;
+}
+
+void Tuplanta::reject()
+{
+    // Deliberately nothing: see the declaration.
+}

@@ -1,22 +1,100 @@
 #pragma once
 // Tuplanta, the double-up window: one card, one guess (bigger or smaller than 7), the last
 // win doubled or lost, the card revealed by sliding its back away, and the window closes.
+//
+// The window is made for one draw: the Double command creates it, sets the card back's
+// colour, runs it modally and destroys it. A guess settles the counters at once; the reveal
+// only shows what has already happened.
+
+#include "platform/controls.h"
+#include "platform/timer.h"
 
 #include <QColor>
 #include <QDialog>
+#include <QString>
+#include <array>
+#include <cstdint>
 
 class Hedelma;
+class QPushButton;
+
+// The card's rules, free of any window.
+namespace doubleup {
+
+inline constexpr int Big = 0;
+inline constexpr int Small = 1;
+
+// Suit 0 hearts, 1 spades, 2 diamonds, 3 clubs, from a number in [0, 1).
+int suitOf(double r);
+// Value 1 (ace) to 13 (king), from a number in [0, 1).
+int valueOf(double r);
+// "A", "2" .. "10", "J", "Q", "K".
+QString valueText(int value);
+// Hearts and diamonds are pure red, spades and clubs black.
+QColor valueColor(int suit);
+// Big wins above 7, Small below; a 7 loses both.
+bool guessWins(int value, int Isopieni);
+
+struct Stake {
+    std::int64_t Viime = 0;    // the last win, at stake
+    std::int64_t Voitettu = 0; // winnings not yet moved to money
+};
+// A win adds the stake to the winnings and doubles it; a loss takes it back out. Sums
+// that would overflow stop at the limits of 64 bits.
+Stake settle(Stake before, bool won);
+
+} // namespace doubleup
 
 class Tuplanta : public QDialog {
 public:
+    static constexpr int WidthTwips = 2895;
+    static constexpr int HeightTwips = 1935;
+
     explicit Tuplanta(Hedelma& main);
     ~Tuplanta() override;
 
     // The colour under the card back's hatch: the main window's blink colour.
     void setCardBackColor(const QColor& c);
+    QColor cardBackColor() const;
     // The guess: 0 Big, 1 Small. Taken once per opening.
     void Arvonta(int Isopieni);
 
+    // Handlers.
+    void Form_Load();
+    void Form_KeyDown(int KeyCode, int Shift);
+    void BIG_Click();
+    void SMALL_Click();
+    void BIG_MouseDown(int Button, int Shift, float X, float Y);
+    void BIG_MouseUp(int Button, int Shift, float X, float Y);
+    void SMALL_MouseDown(int Button, int Shift, float X, float Y);
+    void SMALL_MouseUp(int Button, int Shift, float X, float Y);
+    void Veto_Timer();
+
+    // Controls, named as the game names them. Owned by the window.
+    QWidget* Korttipohja = nullptr;      // the black card base; clips what slides below it
+    QWidget* Kortti = nullptr;           // the card face
+    Label* Koko = nullptr;               // the card's value
+    std::array<ImageBox*, 2> County{};   // suit in the top-left and (turned) bottom-right corner
+    QWidget* Takapuoli = nullptr;        // the card back, over the face until it slides away
+    QWidget* Ympärys = nullptr;          // the white outline, sliding with the back
+    QPushButton* BIG = nullptr;          // "&Big > 7"
+    QPushButton* SMALL = nullptr;        // "&Small < 7"
+    ImageBox* Nuoli = nullptr;           // the gamepad arrow; its tag is the selected button
+    std::array<ImageBox*, 8> Counties{}; // hidden: four suits upright, then the same turned
+    Timer* Veto = nullptr;               // the reveal: silent until a guess
+    Timer* Joy = nullptr;                // the gamepad poll
+
+    // The window cannot be left without a guess: Escape and the window manager's close
+    // both arrive here and are refused. Only the end of the reveal closes it.
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void buildControls();
+    void loadSuits();
+
     Hedelma& m_main;
 };

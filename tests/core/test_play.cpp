@@ -35,13 +35,6 @@ int finishSpin(Hedelma& w)
     return steps;
 }
 
-void setMiddleRow(Hedelma& w, int a, int b, int c)
-{
-    w.cell(0, 2)->setPicture(w.Kuvio[a]);
-    w.cell(1, 2)->setPicture(w.Kuvio[b]);
-    w.cell(2, 2)->setPicture(w.Kuvio[c]);
-}
-
 // A stop draw that makes a phase of bound B end at step T.
 double stopAt(int T, int B) { return (T + 0.5) / B; }
 

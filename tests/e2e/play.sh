@@ -14,6 +14,8 @@ area_hash() {
 key() { xdotool key --clearmodifiers "$@"; }
 
 start_xvfb
+# What the player would hear goes to a file: 44.1 kHz, 16-bit stereo.
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$E2E_TMP/heard.raw"
 play="$E2E_TMP/play"; mkdir -p "$play"; cp "$data"/Rullat.txt "$data"/*.wav "$play"/
 start_app "$play" "$program"
 id=$(wait_window "Orvanta Luckwell") || { fail "main window never appeared"; cat "$E2E_TMP/app.log"; finish; }
@@ -70,6 +72,8 @@ fi
 "$closer" "$id"
 wait_exit 10
 [ "$EXIT_CODE" = 0 ] && pass "close request ends the program" || fail "after close: $EXIT_CODE"
+peak=$(sox -t raw -r 44100 -e signed -b 16 -c 2 "$SDL_DISKAUDIOFILE" -n stat 2>&1 | awk '/Maximum amplitude/ {print $3}')
+awk -v p="${peak:-0}" 'BEGIN { exit !(p > 0.2 && p < 1.0) }' && pass "the game was heard (peak $peak)" || fail "no sound heard (peak ${peak:-none})"
 ini="$XDG_CONFIG_HOME/Orvanta.ini"
 n=$(grep -cE '^TOP10[0-9](Result)?=' "$ini" 2>/dev/null)
 [ "$n" = 20 ] && pass "the Top 10 is stored" || fail "Top 10 keys stored: ${n:-none}"

@@ -3,6 +3,7 @@
 
 #include "platform/controls.h"
 #include "platform/picture.h"
+#include "platform/sdl_services.h"
 #include "platform/text_file.h"
 
 #include <QBuffer>
@@ -157,6 +158,56 @@ private Q_SLOTS:
         l.setAutoSize(true);
         const int plainWidth = l.width();
         QVERIFY(plainWidth > QFontMetrics(l.captionFont()).horizontalAdvance(QStringLiteral("x")) * 3);
+    }
+
+    void soundPlaysTheFileOrTheChime_data()
+    {
+        QTest::addColumn<QByteArray>("wave");
+        QTest::newRow("missing file: the chime") << QByteArray();
+        // A tenth of a second of a loud square wave, 8 kHz mono, 8-bit.
+        QByteArray pcm(800, '\0');
+        for (int i = 0; i < pcm.size(); ++i)
+            pcm[i] = char((i / 10) % 2 ? 224 : 32);
+        QByteArray wav = "RIFF" + QByteArray(4, '\0') + "WAVEfmt " + QByteArray(4, '\0');
+        wav.append(QByteArray::fromHex("10000000"));
+        wav.remove(16, 4);
+        wav.append(QByteArray::fromHex("0100" "0100" "401f0000" "401f0000" "0100" "0800"));
+        wav.append("data");
+        wav.append(QByteArray::fromHex("20030000"));
+        wav.append(pcm);
+        qToLittleEndian<quint32>(quint32(wav.size() - 8), wav.data() + 4);
+        QTest::newRow("wave file") << wav;
+    }
+    void soundPlaysTheFileOrTheChime()
+    {
+        QFETCH(QByteArray, wave);
+        // SDL's disk driver writes what would be heard to a file.
+        const QString heard = path("heard.raw");
+        QFile::remove(heard);
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", heard.toLocal8Bit());
+        const QString file = path("cue.wav");
+        QFile::remove(file);
+        if (!wave.isEmpty()) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(wave);
+        }
+        {
+            SdlSystem sdl;
+            QVERIFY(sdl.audio());
+            SdlSound sound(sdl);
+            sound.playAsync(file);
+            QTest::qWait(400);
+        }
+        QFile out(heard);
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        const QByteArray bytes = out.readAll();
+        int loudest = 0;
+        for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
+            loudest = std::max(loudest, std::abs(int(qFromLittleEndian<qint16>(bytes.constData() + i))));
+        QVERIFY2(loudest > 3000, qPrintable(QString::number(loudest)));
+        qputenv("SDL_AUDIODRIVER", "dummy");
     }
 
     void textFilesDecodeUtf8ElseWindows1252()
