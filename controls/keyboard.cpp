@@ -14,13 +14,21 @@ void Hedelma::Key(int KeyAscii)
         }
     switch (KeyAscii) {
     case 13:
-    case 'r': Pyöritä_Click(); return;
+    case 'r':
+        Pyöritä_Click();
+        return;
     case 't':
-    case '0': Lunasta_Click(); return;
+    case '0':
+        Lunasta_Click();
+        return;
     case 'd':
-    case '+': Tuplaus_Click(); return;
+    case '+':
+        Tuplaus_Click();
+        return;
     case 'b':
-    case ',': Nosta_Click(); return;
+    case ',':
+        Nosta_Click();
+        return;
     case 'h':
     case 'c': {
         AppSettings.Header = static_cast<std::int16_t>(AppSettings.Header + 1);
@@ -35,7 +43,8 @@ void Hedelma::Key(int KeyAscii)
     case 189: // "½"
         showTop10();
         return;
-    default: return;
+    default:
+        return;
     }
 }
 

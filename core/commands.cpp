@@ -42,10 +42,19 @@ void Hedelma::Tuplaus_Click()
 void Hedelma::Nimit_Click(int Index)
 {
     switch (Index) {
-    case 0: Pyöritä_Click(); break;
-    case 1: Lunasta_Click(); break;
-    case 2: Nosta_Click(); break;
-    case 3: Tuplaus_Click(); break;
-    default: break;
+    case 0:
+        Pyöritä_Click();
+        break;
+    case 1:
+        Lunasta_Click();
+        break;
+    case 2:
+        Nosta_Click();
+        break;
+    case 3:
+        Tuplaus_Click();
+        break;
+    default:
+        break;
     }
 }

@@ -43,8 +43,8 @@ int evaluateRow(const Picture& m1, const Picture& m2, const Picture& m3, const s
     return 0;
 }
 
-ClosingSound closingSound(const std::array<bool, 3>& held, int factor, const std::array<ReelColumn, 3>& column,
-                          const std::array<Picture, 8>& fruits)
+ClosingSound closingSound(const std::array<bool, 3>& held, int factor,
+                          const std::array<ReelColumn, 3>& column, const std::array<Picture, 8>& fruits)
 {
     const bool anyHeld = held[0] || held[1] || held[2];
     if (!anyHeld || factor > 0)

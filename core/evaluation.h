@@ -10,7 +10,8 @@
 class Hedelma;
 
 // The factor of the three middle cells, 0 when the row pays nothing.
-int evaluateRow(const Picture& m1, const Picture& m2, const Picture& m3, const std::array<Picture, 8>& fruits);
+int evaluateRow(const Picture& m1, const Picture& m2, const Picture& m3,
+                const std::array<Picture, 8>& fruits);
 // The factor of the middle row of the main window as it stands.
 int evaluateMiddleRow(const Hedelma& window);
 
@@ -19,5 +20,5 @@ int evaluateMiddleRow(const Hedelma& window);
 enum class ClosingSound { None, Chih, Dou };
 // column[k] holds the pictures of reel k: the cell above the pay line, on it, and below it.
 using ReelColumn = std::array<Picture, 3>;
-ClosingSound closingSound(const std::array<bool, 3>& held, int factor, const std::array<ReelColumn, 3>& column,
-                          const std::array<Picture, 8>& fruits);
+ClosingSound closingSound(const std::array<bool, 3>& held, int factor,
+                          const std::array<ReelColumn, 3>& column, const std::array<Picture, 8>& fruits);

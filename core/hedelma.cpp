@@ -164,7 +164,9 @@ void Hedelma::buildTitleBar()
 
 void Hedelma::loadBuiltInPictures()
 {
-    auto art = [](const char* name) { return Picture::fromSvg(QStringLiteral(":/art/%1.svg").arg(QLatin1String(name))); };
+    auto art = [](const char* name) {
+        return Picture::fromSvg(QStringLiteral(":/art/%1.svg").arg(QLatin1String(name)));
+    };
     m_background = art("background");
     But = {art("button_up"), art("button_down"), art("lock_up"), art("lock_down")};
     for (int i = 0; i < 8; ++i)
@@ -204,11 +206,26 @@ void Hedelma::playCue(const char* waveFile)
     m_platform.sound.playAsync(QString::fromLatin1(waveFile));
 }
 
-void Hedelma::WChih() { playCue("Chih.wav"); }
-void Hedelma::WDou() { playCue("Dou.wav"); }
-void Hedelma::WClickDown() { playCue("ClickDown.wav"); }
-void Hedelma::WClickUp() { playCue("ClickUp.wav"); }
-void Hedelma::WKeyDown() { playCue("KeyDown.wav"); }
+void Hedelma::WChih()
+{
+    playCue("Chih.wav");
+}
+void Hedelma::WDou()
+{
+    playCue("Dou.wav");
+}
+void Hedelma::WClickDown()
+{
+    playCue("ClickDown.wav");
+}
+void Hedelma::WClickUp()
+{
+    playCue("ClickUp.wav");
+}
+void Hedelma::WKeyDown()
+{
+    playCue("KeyDown.wav");
+}
 
 void Hedelma::Max_Timer()
 {

@@ -108,18 +108,18 @@ public:
     std::array<ImageBox*, 5> Rulla1{};
     std::array<ImageBox*, 5> Rulla2{};
     std::array<ImageBox*, 5> Rulla3{};
-    std::array<ImageBox*, 3> Pito{};     // lock button up: shown while the reel is free
-    std::array<ImageBox*, 3> Pitoa{};    // lock button down: enabled while locks are available
-    std::array<Label*, 3> Lukitext{};    // "Lock"
-    ImageBox* Win = nullptr;             // the blink band over the middle row
-    ImageBox* Kuvake = nullptr;          // menu icon
-    Label* Otsike1 = nullptr;            // filler at the left end of the title bar
-    Label* Otsike = nullptr;             // title label: the header line
-    Label* Kutistetaan = nullptr;        // "_" minimise
-    Label* Keskitetään = nullptr;        // "+" centre
-    Label* Poistutaan = nullptr;         // "X" close
-    ImageBox* Nuoli = nullptr;           // the gamepad arrow: hidden until a gamepad is used
-    std::array<Picture, 2> Arw{};        // the arrow pointing down, and up
+    std::array<ImageBox*, 3> Pito{};  // lock button up: shown while the reel is free
+    std::array<ImageBox*, 3> Pitoa{}; // lock button down: enabled while locks are available
+    std::array<Label*, 3> Lukitext{}; // "Lock"
+    ImageBox* Win = nullptr;          // the blink band over the middle row
+    ImageBox* Kuvake = nullptr;       // menu icon
+    Label* Otsike1 = nullptr;         // filler at the left end of the title bar
+    Label* Otsike = nullptr;          // title label: the header line
+    Label* Kutistetaan = nullptr;     // "_" minimise
+    Label* Keskitetään = nullptr;     // "+" centre
+    Label* Poistutaan = nullptr;      // "X" close
+    ImageBox* Nuoli = nullptr;        // the gamepad arrow: hidden until a gamepad is used
+    std::array<Picture, 2> Arw{};     // the arrow pointing down, and up
 
     // Picture holders of the current skin and the built-in set.
     std::array<Picture, 4> But{};

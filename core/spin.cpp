@@ -43,9 +43,18 @@ void Hedelma::Pyöritä_Click()
     releaseAllHolds();
 }
 
-void Hedelma::Vaihe1_Timer() { phaseStep(1); }
-void Hedelma::Vaihe2_Timer() { phaseStep(2); }
-void Hedelma::Vaihe3_Timer() { phaseStep(3); }
+void Hedelma::Vaihe1_Timer()
+{
+    phaseStep(1);
+}
+void Hedelma::Vaihe2_Timer()
+{
+    phaseStep(2);
+}
+void Hedelma::Vaihe3_Timer()
+{
+    phaseStep(3);
+}
 
 void Hedelma::phaseStep(int phase)
 {
@@ -97,10 +106,16 @@ void Hedelma::endOfSpin(const std::array<bool, 3>& held)
 
     std::array<ReelColumn, 3> column;
     for (int k = 0; k < 3; ++k)
-        column[static_cast<size_t>(k)] = {cell(k, 1)->picture(), cell(k, 2)->picture(), cell(k, 3)->picture()};
+        column[static_cast<size_t>(k)] = {cell(k, 1)->picture(), cell(k, 2)->picture(),
+                                          cell(k, 3)->picture()};
     switch (closingSound(held, factor, column, Kuvio)) {
-    case ClosingSound::Chih: WChih(); break;
-    case ClosingSound::Dou: WDou(); break;
-    case ClosingSound::None: break;
+    case ClosingSound::Chih:
+        WChih();
+        break;
+    case ClosingSound::Dou:
+        WDou();
+        break;
+    case ClosingSound::None:
+        break;
     }
 }

@@ -7,7 +7,8 @@ std::variant<Strips, StripError> parseStrips(const QString& text)
     std::vector<int> values;
     values.reserve(StripEntries);
     QString normalised = text;
-    normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QStringList lines = normalised.split(QLatin1Char('\n'));
     int lastLine = 1;
     for (int l = 0; l < lines.size() && int(values.size()) < StripEntries; ++l) {
@@ -29,12 +30,15 @@ std::variant<Strips, StripError> parseStrips(const QString& text)
             const int v = field.toInt(&ok, 10);
             bool digits = !field.isEmpty();
             for (qsizetype i = 0; i < field.size(); ++i)
-                if (!field[i].isDigit() && !(i == 0 && (field[i] == QLatin1Char('-') || field[i] == QLatin1Char('+'))))
+                if (!field[i].isDigit() &&
+                    !(i == 0 && (field[i] == QLatin1Char('-') || field[i] == QLatin1Char('+'))))
                     digits = false;
             if (!ok || !digits)
-                return StripError{entry, l + 1, QStringLiteral("\"%1\" is not a whole number").arg(field.left(20))};
+                return StripError{entry, l + 1,
+                                  QStringLiteral("\"%1\" is not a whole number").arg(field.left(20))};
             if (v < 0 || v >= FruitCount)
-                return StripError{entry, l + 1, QStringLiteral("%1 is not a fruit number from 0 to 7").arg(v)};
+                return StripError{entry, l + 1,
+                                  QStringLiteral("%1 is not a fruit number from 0 to 7").arg(v)};
             values.push_back(v);
         }
     }

@@ -1,10 +1,10 @@
 #include "platform/controls.h"
 
-#include <QKeyEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPalette>
 #include <QPainter>
+#include <QPalette>
 
 Control::Control(QWidget* parent) : QWidget(parent)
 {
@@ -20,10 +20,14 @@ void Control::setTwips(int left, int top, int width, int height)
 int Control::buttonCode(Qt::MouseButton button)
 {
     switch (button) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
+    case Qt::LeftButton:
+        return 1;
+    case Qt::RightButton:
+        return 2;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 0;
     }
 }
 
@@ -43,11 +47,16 @@ int Control::keyAsciiOf(const QKeyEvent& event)
 {
     switch (event.key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
-    default: break;
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Tab:
+        return 9;
+    default:
+        break;
     }
     const QString text = event.text();
     if (text.size() != 1)
@@ -243,13 +252,17 @@ QColor systemColor(int index)
 {
     const QPalette pal = QGuiApplication::palette();
     switch (index) {
-    case 2: return pal.color(QPalette::Active, QPalette::Highlight);
+    case 2:
+        return pal.color(QPalette::Active, QPalette::Highlight);
     case 3: {
         const QColor c = pal.color(QPalette::Inactive, QPalette::Highlight);
         return c == pal.color(QPalette::Active, QPalette::Highlight) ? QColor(128, 128, 128) : c;
     }
-    case 9: return pal.color(QPalette::Active, QPalette::HighlightedText);
-    case 15: return pal.color(QPalette::Active, QPalette::Button);
-    default: return pal.color(QPalette::Active, QPalette::Window);
+    case 9:
+        return pal.color(QPalette::Active, QPalette::HighlightedText);
+    case 15:
+        return pal.color(QPalette::Active, QPalette::Button);
+    default:
+        return pal.color(QPalette::Active, QPalette::Window);
     }
 }

@@ -59,7 +59,10 @@ Picture Picture::fromImage(const QImage& image)
     return Picture(std::move(data));
 }
 
-QSize Picture::size() const { return m_data ? m_data->size : QSize(); }
+QSize Picture::size() const
+{
+    return m_data ? m_data->size : QSize();
+}
 
 QImage Picture::rendered(QSize logicalSize, qreal devicePixelRatio) const
 {

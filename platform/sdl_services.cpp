@@ -54,7 +54,8 @@ SdlSound::SdlSound(const SdlSystem& sdl)
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, 22050, m_format, m_channels, m_freq) >= 0) {
         const auto bytes = static_cast<int>(chime.size() * sizeof(std::int16_t));
-        std::vector<std::uint8_t> buf(static_cast<size_t>(bytes) * static_cast<size_t>(std::max(1, cvt.len_mult)));
+        std::vector<std::uint8_t> buf(static_cast<size_t>(bytes) *
+                                      static_cast<size_t>(std::max(1, cvt.len_mult)));
         std::memcpy(buf.data(), chime.data(), static_cast<size_t>(bytes));
         cvt.buf = buf.data();
         cvt.len = bytes;
@@ -96,7 +97,8 @@ void SdlSound::playAsync(const QString& waveFile)
         return;
     }
     SDL_AudioCVT cvt;
-    const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, m_format, m_channels, m_freq);
+    const int built =
+        SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, m_format, m_channels, m_freq);
     if (built < 0) {
         SDL_FreeWAV(wav);
         queue(m_chime.data(), static_cast<std::uint32_t>(m_chime.size()));

@@ -13,9 +13,18 @@ namespace units {
 
 inline constexpr int TwipsPerPixel = 15;
 
-constexpr int px(int twips) { return twips / TwipsPerPixel; }
-constexpr int twips(int pixels) { return pixels * TwipsPerPixel; }
-inline float twipsF(double pixels) { return static_cast<float>(pixels * TwipsPerPixel); }
+constexpr int px(int twips)
+{
+    return twips / TwipsPerPixel;
+}
+constexpr int twips(int pixels)
+{
+    return pixels * TwipsPerPixel;
+}
+inline float twipsF(double pixels)
+{
+    return static_cast<float>(pixels * TwipsPerPixel);
+}
 constexpr QRect rect(int left, int top, int width, int height)
 {
     return QRect(px(left), px(top), px(width), px(height));

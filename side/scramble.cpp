@@ -5,7 +5,8 @@ QByteArray Scramble(const QByteArray& Text)
     QByteArray out;
     out.reserve(Text.size());
     for (qsizetype i = Text.size() - 1; i >= 0; --i)
-        out.append(static_cast<char>(static_cast<unsigned char>(ScrambleKey - static_cast<unsigned char>(Text[i]))));
+        out.append(
+            static_cast<char>(static_cast<unsigned char>(ScrambleKey - static_cast<unsigned char>(Text[i]))));
     return out;
 }
 

@@ -52,8 +52,10 @@ std::int64_t scoreValue(const QString& text)
         }
         value = value * 10 - digit;
     }
-    if (negative) return saturated ? Min : value;
-    if (saturated || value == Min) return std::numeric_limits<std::int64_t>::max();
+    if (negative)
+        return saturated ? Min : value;
+    if (saturated || value == Min)
+        return std::numeric_limits<std::int64_t>::max();
     return -value;
 }
 
@@ -66,14 +68,16 @@ QString storedScore(std::int64_t score)
 bool goodEnough(const List& list, std::int64_t score)
 {
     for (const Entry& e : list)
-        if (score > e.score) return true;
+        if (score > e.score)
+            return true;
     return false;
 }
 
 std::optional<int> enter(List& list, const QString& name, std::int64_t score)
 {
     for (int i = 0; i < RowCount; ++i) {
-        if (list[static_cast<size_t>(i)].score >= score) continue;
+        if (list[static_cast<size_t>(i)].score >= score)
+            continue;
         for (int k = RowCount - 1; k > i; --k)
             list[static_cast<size_t>(k)] = list[static_cast<size_t>(k - 1)];
         list[static_cast<size_t>(i)] = Entry{name, score};
@@ -308,7 +312,8 @@ void Top10::Form_Load()
 void Top10::Lisää_Click()
 {
     // The handler also runs from the gamepad, which presses whatever button it points at.
-    if (m_asking || !Lisää->isEnabled()) return;
+    if (m_asking || !Lisää->isEnabled())
+        return;
     const QString name = Nimi->text();
     if (name.isEmpty() || name == UntouchedName) {
         ask(QStringLiteral("Remember to give your name, please."), msgbox::OkOnly);
@@ -319,10 +324,12 @@ void Top10::Lisää_Click()
     if (m_main.Rahat->value() > 0) {
         const QString question = QStringLiteral("You have ") + m_main.Rahat->caption() +
                                  QStringLiteral("$ of money. Do you want to continue and start a new game?");
-        if (ask(question, msgbox::YesNoQuestion) != msgbox::Yes) return;
+        if (ask(question, msgbox::YesNoQuestion) != msgbox::Yes)
+            return;
     }
     top10::List list = rows();
-    if (!top10::enter(list, name, m_main.Yhteen->value())) return;
+    if (!top10::enter(list, name, m_main.Yhteen->value()))
+        return;
     setRows(list);
     Lisää->setEnabled(false);
 
@@ -338,7 +345,8 @@ void Top10::Lisää_Click()
 
 void Top10::Poistu_Click()
 {
-    if (m_asking) return;
+    if (m_asking)
+        return;
     // Every Close writes the whole list, changed or not, and makes it durable at once.
     SettingsStore& store = m_main.platform().store;
     const top10::List list = rows();

@@ -61,7 +61,7 @@ private Q_SLOTS:
             QVERIFY(w.Pitoa[k]->picture() == w.But[3]);
         }
         QVERIFY(w.cell(0, 2)->picture() == oldTop); // reels keep their fruits until they move
-        QCOMPARE(AppSettings.SkinFile, QString());   // the caller keeps SkinFile
+        QCOMPARE(AppSettings.SkinFile, QString());  // the caller keeps SkinFile
     }
 
     void skinsLayerSlotBySlot()

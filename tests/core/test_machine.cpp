@@ -60,8 +60,9 @@ private Q_SLOTS:
         QVERIFY(m.messages.shown.empty()); // Quit 0: no Top 10, no question
         QSettings ini(m.settingsFile(), QSettings::IniFormat);
         ini.beginGroup(QStringLiteral("Luckwell"));
-        const QStringList expected = {"SkinName", "SkinFile", "SkinDir", "FontName", "FontSize", "FontBold", "FontItalic",
-                                      "Header",   "Color",    "TextColor", "Quit",   "Sound",    "Pad"};
+        const QStringList expected = {"SkinName", "SkinFile",   "SkinDir", "FontName", "FontSize",
+                                      "FontBold", "FontItalic", "Header",  "Color",    "TextColor",
+                                      "Quit",     "Sound",      "Pad"};
         QStringList keys = ini.childKeys();
         keys.sort();
         QStringList sorted = expected;
@@ -86,8 +87,8 @@ private Q_SLOTS:
         put("FontSize", "12");
         put("FontBold", "0");
         put("FontItalic", "-1");
-        put("Color", "65280");     // green
-        put("TextColor", "255");   // red
+        put("Color", "65280");   // green
+        put("TextColor", "255"); // red
         put("Header", "7");
         QVERIFY(m.store->flush());
         QVERIFY(m.load());
@@ -132,7 +133,8 @@ private Q_SLOTS:
         QCOMPARE(int(m.messages.shown.size()), 1);
         const QString text = m.messages.shown[0].text;
         QVERIFY2(text.contains(QStringLiteral("'Rullat.txt'")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("entry 4 (line 1) \"seven\" is not a whole number")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("entry 4 (line 1) \"seven\" is not a whole number")),
+                 qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("please contact creator at ")));
         QVERIFY(!QFile::exists(m.settingsFile()));
     }

@@ -36,7 +36,10 @@ int finishSpin(Hedelma& w)
 }
 
 // A stop draw that makes a phase of bound B end at step T.
-double stopAt(int T, int B) { return (T + 0.5) / B; }
+double stopAt(int T, int B)
+{
+    return (T + 0.5) / B;
+}
 
 } // namespace
 
@@ -426,7 +429,8 @@ private Q_SLOTS:
         QVERIFY(w.isHeld(1));
         w.Pitoa_MouseDown(2, 1, 0, 0, 0); // a third: nothing, silently
         QVERIFY(!w.isHeld(2));
-        QCOMPARE(m.sound.played, (QStringList{QStringLiteral("ClickDown.wav"), QStringLiteral("ClickDown.wav")}));
+        QCOMPARE(m.sound.played,
+                 (QStringList{QStringLiteral("ClickDown.wav"), QStringLiteral("ClickDown.wav")}));
         press(onButton); // a held reel releases even with two held
         QVERIFY(!w.isHeld(0));
         QCOMPARE(m.sound.played.last(), QStringLiteral("ClickUp.wav"));

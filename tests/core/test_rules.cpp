@@ -29,9 +29,11 @@ private Q_SLOTS:
             numbers << QString::number((i * 5) % 8);
         QTest::newRow("one line") << numbers.join(QLatin1Char(','));
         QTest::newRow("one per line, CR LF") << numbers.join(QStringLiteral("\r\n"));
-        QTest::newRow("one per line, LF, blanks") << QStringLiteral("  ") + numbers.join(QStringLiteral(" \n\t"));
-        QTest::newRow("mixed, trailing commas") << numbers.mid(0, 15).join(QLatin1Char(',')) + QStringLiteral(",\n") +
-                                                       numbers.mid(15).join(QStringLiteral(" , ")) + QStringLiteral("\n");
+        QTest::newRow("one per line, LF, blanks")
+            << QStringLiteral("  ") + numbers.join(QStringLiteral(" \n\t"));
+        QTest::newRow("mixed, trailing commas")
+            << numbers.mid(0, 15).join(QLatin1Char(',')) + QStringLiteral(",\n") +
+                   numbers.mid(15).join(QStringLiteral(" , ")) + QStringLiteral("\n");
         QTest::newRow("blank lines, extra numbers after the 37th")
             << QStringLiteral("\n\n") + numbers.join(QStringLiteral("\n\n")) + QStringLiteral("\n9,x,-4\n");
     }
@@ -53,12 +55,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("what");
         const QString fifteen = QStringLiteral("1,1,1,1,1,1,1,1,1,1,1,1,1,1,1\n");
-        QTest::newRow("too few") << fifteen + QStringLiteral("2,2\n") << 18 << 2 << QStringLiteral("only 17 of the 37");
+        QTest::newRow("too few") << fifteen + QStringLiteral("2,2\n") << 18 << 2
+                                 << QStringLiteral("only 17 of the 37");
         QTest::newRow("empty file") << QString() << 1 << 1 << QStringLiteral("only 0 of the 37");
-        QTest::newRow("word") << fifteen + QStringLiteral("2,pear,2") << 17 << 2 << QStringLiteral("\"pear\" is not a whole number");
+        QTest::newRow("word") << fifteen + QStringLiteral("2,pear,2") << 17 << 2
+                              << QStringLiteral("\"pear\" is not a whole number");
         QTest::newRow("fraction") << QStringLiteral("1.5") << 1 << 1 << QStringLiteral("not a whole number");
-        QTest::newRow("eight") << fifteen + QStringLiteral("8") << 16 << 2 << QStringLiteral("8 is not a fruit number");
-        QTest::newRow("negative") << QStringLiteral("3\n-1") << 2 << 2 << QStringLiteral("-1 is not a fruit number");
+        QTest::newRow("eight") << fifteen + QStringLiteral("8") << 16 << 2
+                               << QStringLiteral("8 is not a fruit number");
+        QTest::newRow("negative") << QStringLiteral("3\n-1") << 2 << 2
+                                  << QStringLiteral("-1 is not a fruit number");
         QTest::newRow("empty field") << QStringLiteral("1,,2") << 2 << 1 << QStringLiteral("is empty");
     }
     void badStripFilesNameTheFirstBadEntry()
@@ -84,9 +90,11 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("value");
         QTest::newRow("plain") << QStringLiteral("12") << -32768LL << 32767LL << true << 12LL;
         QTest::newRow("blanks") << QStringLiteral(" -1 ") << -32768LL << 32767LL << true << -1LL;
-        QTest::newRow("decimal rounds to even") << QStringLiteral("10.5") << -32768LL << 32767LL << true << 10LL;
+        QTest::newRow("decimal rounds to even")
+            << QStringLiteral("10.5") << -32768LL << 32767LL << true << 10LL;
         QTest::newRow("16-bit overflow") << QStringLiteral("40000") << -32768LL << 32767LL << false << 0LL;
-        QTest::newRow("32-bit colour") << QStringLiteral("16711680") << -2147483648LL << 2147483647LL << true << 16711680LL;
+        QTest::newRow("32-bit colour")
+            << QStringLiteral("16711680") << -2147483648LL << 2147483647LL << true << 16711680LL;
         QTest::newRow("text") << QStringLiteral("blue") << -32768LL << 32767LL << false << 0LL;
         QTest::newRow("empty") << QStringLiteral("") << -32768LL << 32767LL << false << 0LL;
         QTest::newRow("nan") << QStringLiteral("nan") << -32768LL << 32767LL << false << 0LL;
@@ -147,7 +155,8 @@ private Q_SLOTS:
         QTest::newRow("folder") << QStringLiteral("/home/me/skins") << QStringLiteral("/home/me/skins/Night");
         QTest::newRow("root") << QStringLiteral("/") << QStringLiteral("/Night");
         QTest::newRow("drive root") << QStringLiteral("C:\\") << QStringLiteral("C:\\Night");
-        QTest::newRow("trailing slash") << QStringLiteral("/home/me/skins/") << QStringLiteral("/home/me/skins/Night");
+        QTest::newRow("trailing slash")
+            << QStringLiteral("/home/me/skins/") << QStringLiteral("/home/me/skins/Night");
     }
     void skinBasePathAddsOneSeparator()
     {

@@ -171,7 +171,12 @@ private Q_SLOTS:
         QByteArray wav = "RIFF" + QByteArray(4, '\0') + "WAVEfmt " + QByteArray(4, '\0');
         wav.append(QByteArray::fromHex("10000000"));
         wav.remove(16, 4);
-        wav.append(QByteArray::fromHex("0100" "0100" "401f0000" "401f0000" "0100" "0800"));
+        wav.append(QByteArray::fromHex("0100"
+                                       "0100"
+                                       "401f0000"
+                                       "401f0000"
+                                       "0100"
+                                       "0800"));
         wav.append("data");
         wav.append(QByteArray::fromHex("20030000"));
         wav.append(pcm);

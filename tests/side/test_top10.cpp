@@ -263,7 +263,8 @@ private Q_SLOTS:
         MachineFixture m;
         QVERIFY(m.load());
         Hedelma& w = *m.window;
-        if (!scores.isEmpty()) storeList(m, listOf(scores));
+        if (!scores.isEmpty())
+            storeList(m, listOf(scores));
         w.Yhteen->setValue(total);
         Top10 t(w);
         const QString verdict = good ? QStringLiteral("Your score (%1) is good enough!")
@@ -541,7 +542,8 @@ private Q_SLOTS:
             wasOpen = t && t->isVisible() && !w.Max->enabled();
             // Closed whatever happened, so that a failure cannot hang the test in the loop.
             for (QWidget* top : QApplication::topLevelWidgets())
-                if (auto* list = dynamic_cast<Top10*>(top)) QTest::keyClick(list, Qt::Key_Escape);
+                if (auto* list = dynamic_cast<Top10*>(top))
+                    QTest::keyClick(list, Qt::Key_Escape);
         });
         w.showTop10();
         QVERIFY(wasOpen);
