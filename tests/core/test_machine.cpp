@@ -77,6 +77,27 @@ private Q_SLOTS:
         QCOMPARE(ini.value("Pad").toString(), QStringLiteral("0"));
     }
 
+    void quittingWithTheListSetShowsItBeforeSaving()
+    {
+        MachineFixture m;
+        m.store->saveSetting(StoreApp, StoreSection, QStringLiteral("Quit"), QStringLiteral("1"));
+        QVERIFY(m.store->flush());
+        QVERIFY(m.load());
+        bool savedBefore = true;
+        const ModalAnswer list([&](QWidget* modal) {
+            savedBefore = QFile::exists(m.settingsFile()) &&
+                          QSettings(m.settingsFile(), QSettings::IniFormat).contains("Luckwell/SkinName");
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        m.window->close();
+        QVERIFY(list.answered());
+        QVERIFY(!savedBefore);
+        QCOMPARE(m.programEnds, 1);
+        QSettings ini(m.settingsFile(), QSettings::IniFormat);
+        QCOMPARE(ini.value("Luckwell/Quit").toString(), QStringLiteral("1"));
+        QVERIFY(ini.contains("Luckwell/TOP100")); // the list wrote its rows on Close
+    }
+
     void storedSettingsShapeTheWindow()
     {
         MachineFixture m;
