@@ -5,14 +5,17 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QtGlobal>
+#include <vector>
 
 struct Picture::Data {
     QSize size;
     QImage raster;                        // pictures from files, and the 1x rendering of SVGs
     std::unique_ptr<QSvgRenderer> vector; // built-in art only
-    // Vector art rendered at the last device size asked for; a reel redraws the same size
-    // many times a second, so one entry is all it needs.
-    mutable QImage cache;
+    // Vector art rendered at the device sizes last asked for. A fruit is drawn at three
+    // heights on the reels (and others elsewhere) many times a second; rendering the SVG
+    // again each time would cost milliseconds per step.
+    static constexpr size_t CacheSize = 6;
+    mutable std::vector<QImage> cache;
 };
 
 Picture Picture::fromSvg(const QString& path)
@@ -72,15 +75,22 @@ QImage Picture::rendered(QSize logicalSize, qreal devicePixelRatio) const
                        qMax(1, qRound(logicalSize.height() * devicePixelRatio)));
     QImage out;
     if (m_data->vector) {
-        if (m_data->cache.size() == device)
-            return m_data->cache;
+        auto& cache = m_data->cache;
+        for (size_t i = 0; i < cache.size(); ++i)
+            if (cache[i].size() == device && qFuzzyCompare(cache[i].devicePixelRatio(), devicePixelRatio)) {
+                if (i != 0)
+                    std::swap(cache[i], cache[0]);
+                return cache[0];
+            }
         out = QImage(device, QImage::Format_ARGB32_Premultiplied);
         out.fill(Qt::transparent);
         QPainter p(&out);
         m_data->vector->render(&p, QRectF(QPointF(0, 0), QSizeF(device)));
         p.end();
         out.setDevicePixelRatio(devicePixelRatio);
-        m_data->cache = out;
+        if (cache.size() == Data::CacheSize)
+            cache.pop_back();
+        cache.insert(cache.begin(), out);
         return out;
     } else if (m_data->raster.size() == device) {
         out = m_data->raster;
