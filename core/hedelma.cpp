@@ -3,7 +3,7 @@
 #include "core/app_settings.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QPainter>
@@ -61,7 +61,8 @@ Hedelma::Hedelma(const Platform& platform, QWidget* parent)
     wireControls();
 
     const Picture hand = Picture::fromSvg(QStringLiteral(":/art/hand.svg"));
-    const qreal dpr = devicePixelRatioF();
+    // Drawn for the sharpest screen there is; the window has no screen of its own yet.
+    const qreal dpr = qApp->devicePixelRatio();
     QPixmap cursor = QPixmap::fromImage(hand.rendered(QSize(11, 11), dpr));
     setCursor(QCursor(cursor, 4, 1));
 }
@@ -149,6 +150,9 @@ void Hedelma::buildTitleBar()
     }
     for (Label* l : {Kutistetaan, Keskitetään, Poistutaan})
         l->setAlignment(Qt::AlignCenter);
+    // The header line shows skin titles from files: exactly as written, "&" and all.
+    Otsike->setMnemonic(false);
+    Otsike->setFit(Label::Fit::Elide);
     // The filler's own "_" is never meant to be read.
     Otsike1->setForeColor(systemColor(2));
 

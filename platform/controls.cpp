@@ -169,12 +169,25 @@ void Label::setCaptionFont(const QFont& f)
     update();
 }
 
+void Label::setMnemonic(bool on)
+{
+    m_mnemonic = on;
+    fit();
+    update();
+}
+
+void Label::setFit(Fit fit)
+{
+    m_fit = fit;
+    update();
+}
+
 void Label::fit()
 {
     if (!m_autoSize)
         return;
     const QFontMetrics fm(m_font);
-    const QRect r = fm.boundingRect(QRect(0, 0, 10000, 1000), Qt::TextShowMnemonic, m_caption);
+    const QRect r = fm.boundingRect(QRect(0, 0, 10000, 1000), m_mnemonic ? Qt::TextShowMnemonic : 0, m_caption);
     resize(qMax(1, r.width() + 1), qMax(1, fm.height()));
 }
 
@@ -183,9 +196,22 @@ void Label::paintEvent(QPaintEvent*)
     QPainter p(this);
     if (!m_transparent)
         p.fillRect(rect(), m_backColor);
-    p.setFont(m_font);
+    QFont f = m_font;
+    QString text = m_caption;
+    const int flags = int(m_alignment) | Qt::TextSingleLine | (m_mnemonic ? Qt::TextShowMnemonic : 0);
+    if (m_fit != Fit::Clip && !m_autoSize) {
+        const QFontMetrics fm(f);
+        const int room = width() - 2;
+        if (const int wide = fm.horizontalAdvance(text); wide > room && room > 0) {
+            if (m_fit == Fit::Elide)
+                text = fm.elidedText(text, Qt::ElideRight, room, m_mnemonic ? Qt::TextShowMnemonic : 0);
+            else
+                f.setPixelSize(std::max(6, f.pixelSize() * room / wide));
+        }
+    }
+    p.setFont(f);
     p.setPen(m_foreColor);
-    p.drawText(rect(), int(m_alignment) | Qt::TextShowMnemonic | Qt::TextSingleLine, m_caption);
+    p.drawText(rect(), flags, text);
 }
 
 // --- CounterLabel ----------------------------------------------------------------------------

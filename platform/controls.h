@@ -49,11 +49,16 @@ protected:
     void changeEvent(QEvent* event) override;
 };
 
-// Text on the window: a caption that is always plain text, never markup. "&" marks the
-// access key and is drawn as an underline, as on the buttons' captions.
+// Text on the window: a caption that is always plain text, never markup. On the game's own
+// captions "&" marks the access key and is drawn as an underline; text from players and files
+// turns that off, so it shows exactly as it is.
 class Label : public Control {
     Q_OBJECT
 public:
+    // What a caption too wide for a label of fixed size does: cut off, end in "…" (names), or
+    // draw smaller (numbers, where a cut would read as another number).
+    enum class Fit { Clip, Elide, Shrink };
+
     explicit Label(QWidget* parent, const QString& caption = QString());
 
     QString caption() const { return m_caption; }
@@ -67,6 +72,8 @@ public:
     void setAlignment(Qt::Alignment a);
     void setCaptionFont(const QFont& f);
     QFont captionFont() const { return m_font; }
+    void setMnemonic(bool on);
+    void setFit(Fit fit);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -80,6 +87,8 @@ private:
     bool m_autoSize = false;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     QFont m_font;
+    bool m_mnemonic = true;
+    Fit m_fit = Fit::Clip;
 };
 
 // A counter held as the caption of a label, in decimal text. The caption is the only copy;

@@ -7,9 +7,7 @@
 #include "side/scramble.h"
 
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <algorithm>
@@ -112,42 +110,16 @@ const QString& placeholderScoreStored()
 
 // Names come from players and from the settings file, so they are drawn exactly as they are:
 // no markup, and no "&" taken for an access key. A name too long for its column ends in "…";
-// a number too wide for its column is drawn smaller instead, since a cut number would read as
-// a different score.
-class PlainLabel : public Label {
-public:
-    enum class Fit { Elide, Shrink };
-
-    PlainLabel(QWidget* parent, Qt::Alignment alignment, Fit fit)
-        : Label(parent), m_alignment(alignment), m_fit(fit)
-    {
-        setAlignment(alignment);
-        setTransparent(true);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QFont f = captionFont();
-        QString text = caption();
-        const QFontMetrics fm(f);
-        const int room = width() - 2;
-        if (const int wide = fm.horizontalAdvance(text); wide > room && room > 0) {
-            if (m_fit == Fit::Elide)
-                text = fm.elidedText(text, Qt::ElideRight, room);
-            else
-                f.setPixelSize(std::max(6, f.pixelSize() * room / wide));
-        }
-        QPainter p(this);
-        p.setFont(f);
-        p.setPen(foreColor());
-        p.drawText(rect(), int(m_alignment) | Qt::TextSingleLine, text);
-    }
-
-private:
-    Qt::Alignment m_alignment;
-    Fit m_fit;
-};
+// a number too wide for its column is drawn smaller instead.
+Label* plainLabel(QWidget* parent, Qt::Alignment alignment, Label::Fit fit)
+{
+    auto* label = new Label(parent);
+    label->setAlignment(alignment);
+    label->setTransparent(true);
+    label->setMnemonic(false);
+    label->setFit(fit);
+    return label;
+}
 
 // Flags the handlers while a message box of the window is open, so that a second press
 // (a held gamepad button) cannot stack a second box on the first.
@@ -193,12 +165,12 @@ void Top10::buildControls()
     const QFont scoreFont = units::font(QStringLiteral("Arial"), 8.25, true);
     for (int n = 0; n < top10::RowCount; ++n) {
         const int top = 360 + 240 * n;
-        auto* name = new PlainLabel(this, Qt::AlignLeft | Qt::AlignVCenter, PlainLabel::Fit::Elide);
+        auto* name = plainLabel(this, Qt::AlignLeft | Qt::AlignVCenter, Label::Fit::Elide);
         name->setTwips(120, top, 2055, 255);
         name->setCaptionFont(nameFont);
         name->setForeColor(text);
         Lista[static_cast<size_t>(n)] = name;
-        auto* score = new PlainLabel(this, Qt::AlignCenter, PlainLabel::Fit::Shrink);
+        auto* score = plainLabel(this, Qt::AlignCenter, Label::Fit::Shrink);
         score->setTwips(2280, top, 495, 255);
         score->setCaptionFont(scoreFont);
         score->setForeColor(text);
@@ -210,7 +182,7 @@ void Top10::buildControls()
     Poistu->setFont(plain);
     connect(Poistu, &QPushButton::clicked, this, [this] { Poistu_Click(); });
 
-    Totuus = new PlainLabel(this, Qt::AlignLeft | Qt::AlignVCenter, PlainLabel::Fit::Shrink);
+    Totuus = plainLabel(this, Qt::AlignLeft | Qt::AlignVCenter, Label::Fit::Shrink);
     Totuus->setTwips(120, 2880, 3735, 255);
     Totuus->setForeColor(text);
 
