@@ -133,8 +133,9 @@ def mix(*parts):
     return out
 
 
-def finish(x, fade_in=0.0008, fade_out=0.004):
-    """Fade both ends to exact silence, remove DC and normalise to PEAK.
+def finish(x, fade_in=0.0008, fade_out=0.004, level_db=0.0):
+    """Fade both ends to exact silence, remove DC and normalise to PEAK
+    (lowered by level_db for a sound that is loud for its peak).
 
     The offset is taken out along a smooth hump rather than as a flat
     shift, so the first and last samples stay exactly zero."""
@@ -149,7 +150,8 @@ def finish(x, fade_in=0.0008, fade_out=0.004):
     k = sum(x) / sum(hump)
     x = [v - k * h for v, h in zip(x, hump)]
     top = max(abs(v) for v in x) or 1.0
-    return [v * PEAK / top for v in x]
+    peak = PEAK * 10 ** (level_db / 20.0)
+    return [v * peak / top for v in x]
 
 
 def write(name, x):
@@ -203,7 +205,9 @@ def dou():
     tone = osc(pitch, n, ((1, 1.0), (2, 0.12), (3, 0.22), (5, 0.06)))
     amp = env_points(n, [(0.0, 0.0), (0.012, 1.0), (0.14, 0.7), (0.175, 0.38),
                          (0.205, 0.85), (0.30, 0.55), (0.46, 0.0)])
-    return finish(lowpass(mul(tone, amp), 3500), fade_out=0.01)
+    # A sustained tone sounds far louder than the clicks at the same peak,
+    # so it sits 6 dB lower to stay in balance with them.
+    return finish(lowpass(mul(tone, amp), 3500), fade_out=0.01, level_db=-6.0)
 
 
 def click(seed, length, pitch, thump, tau):
