@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <limits>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -66,6 +68,44 @@ QString fromFile(MachineFixture& m, const QString& key)
 
 const QString NameMessage = QStringLiteral("Remember to give your name, please.");
 const QString CloseQuestion = QStringLiteral("Are you sure you don't want to add your name to the TOP 10?");
+
+// The machine with a score to enter, and money left when a test gives it, and the list opened
+// on it. Each step returns false when the load fails, for the test to QVERIFY.
+struct ScoredMachine : MachineFixture {
+    // Loads the machine and sets the counters: the money first, when given, then the total.
+    bool loadWith(qint64 total, std::optional<qint64> money = std::nullopt)
+    {
+        if (!load())
+            return false;
+        if (money)
+            window->Rahat->setValue(*money);
+        window->Yhteen->setValue(total);
+        return true;
+    }
+
+    // loadWith(), then the list opened on the machine.
+    bool open(qint64 total, std::optional<qint64> money = std::nullopt)
+    {
+        if (!loadWith(total, money))
+            return false;
+        listWindow = std::make_unique<Top10>(*window);
+        return true;
+    }
+
+    // Held here rather than in the base, so it is destroyed before the main window, its parent.
+    std::unique_ptr<Top10> listWindow;
+};
+
+// The message shown at index: its text, its buttons and icon, and the program's name as its
+// title. On a failure the caller returns: if (QTest::currentTestFailed()) return;
+void expectMessage(const MachineFixture& m, int index, const QString& text, int style)
+{
+    QVERIFY(index < int(m.messages.shown.size()));
+    const ScriptedMessages::Shown& message = m.messages.shown[static_cast<size_t>(index)];
+    QCOMPARE(message.text, text);
+    QCOMPARE(message.style, style);
+    QCOMPARE(message.title, QStringLiteral("Orvanta Luckwell"));
+}
 
 } // namespace
 
@@ -282,18 +322,17 @@ private Q_SLOTS:
     void addRefusesAnEmptyOrUntouchedName()
     {
         QFETCH(QString, name);
-        MachineFixture m;
-        QVERIFY(m.load());
+        ScoredMachine m;
+        QVERIFY(m.open(50));
         Hedelma& w = *m.window;
-        w.Yhteen->setValue(50);
-        Top10 t(w);
+        Top10& t = *m.listWindow;
         const QString before = shown(t);
         t.Nimi->setText(name);
         t.Lisää_Click();
         QCOMPARE(int(m.messages.shown.size()), 1);
-        QCOMPARE(m.messages.shown[0].text, NameMessage);
-        QCOMPARE(m.messages.shown[0].style, msgbox::OkOnly);
-        QCOMPARE(m.messages.shown[0].title, QStringLiteral("Orvanta Luckwell"));
+        expectMessage(m, 0, NameMessage, msgbox::OkOnly);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(shown(t), before);
         QVERIFY(t.Lisää->isEnabled());
         QCOMPARE(w.Yhteen->value(), 50);
@@ -302,21 +341,20 @@ private Q_SLOTS:
 
     void moneyQuestionNoChangesNothing()
     {
-        MachineFixture m;
-        QVERIFY(m.load());
+        ScoredMachine m;
+        QVERIFY(m.open(50, /*money=*/35));
         Hedelma& w = *m.window;
-        w.Rahat->setValue(35);
-        w.Yhteen->setValue(50);
-        Top10 t(w);
+        Top10& t = *m.listWindow;
         const QString before = shown(t);
         t.Nimi->setText(QStringLiteral("Ann"));
         m.messages.answers = {msgbox::No};
         t.Lisää_Click();
         QCOMPARE(int(m.messages.shown.size()), 1);
-        QCOMPARE(m.messages.shown[0].text,
-                 QStringLiteral("You have 35$ of money. Do you want to continue and start a new game?"));
-        QCOMPARE(m.messages.shown[0].style, msgbox::YesNoQuestion);
-        QCOMPARE(m.messages.shown[0].title, QStringLiteral("Orvanta Luckwell"));
+        expectMessage(m, 0,
+                      QStringLiteral("You have 35$ of money. Do you want to continue and start a new game?"),
+                      msgbox::YesNoQuestion);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(shown(t), before);
         QVERIFY(t.Lisää->isEnabled());
         QCOMPARE(w.Rahat->value(), 35);
@@ -363,12 +401,10 @@ private Q_SLOTS:
     void noMoneyQuestionWithoutMoney()
     {
         QFETCH(qint64, money);
-        MachineFixture m;
-        QVERIFY(m.load());
+        ScoredMachine m;
+        QVERIFY(m.open(30, money));
         Hedelma& w = *m.window;
-        w.Rahat->setValue(money);
-        w.Yhteen->setValue(30);
-        Top10 t(w);
+        Top10& t = *m.listWindow;
         t.Nimi->setText(QStringLiteral("Bo"));
         t.Lisää_Click();
         QVERIFY(m.messages.shown.empty());
@@ -379,11 +415,10 @@ private Q_SLOTS:
 
     void closeQuestionNoKeepsTheWindowOpenYesCloses()
     {
-        MachineFixture m;
-        QVERIFY(m.load());
+        ScoredMachine m;
+        QVERIFY(m.open(50));
         Hedelma& w = *m.window;
-        w.Yhteen->setValue(50);
-        Top10 t(w);
+        Top10& t = *m.listWindow;
         t.show();
         m.messages.answers = {msgbox::No};
         t.Poistu_Click();
@@ -435,11 +470,9 @@ private Q_SLOTS:
     void enteredNamesReachTheSettingsFileAsTyped()
     {
         QFETCH(QString, name);
-        MachineFixture m;
-        QVERIFY(m.load());
+        ScoredMachine m;
+        QVERIFY(m.loadWith(500, /*money=*/0));
         Hedelma& w = *m.window;
-        w.Rahat->setValue(0);
-        w.Yhteen->setValue(500);
         {
             Top10 t(w);
             t.Nimi->setText(name);
@@ -477,11 +510,10 @@ private Q_SLOTS:
 
     void onlyCloseClosesTheWindow()
     {
-        MachineFixture m;
-        QVERIFY(m.load());
+        ScoredMachine m;
+        QVERIFY(m.open(50));
         Hedelma& w = *m.window;
-        w.Yhteen->setValue(50);
-        Top10 t(w);
+        Top10& t = *m.listWindow;
         t.show();
         QVERIFY(!t.close()); // the window manager's close is refused
         QVERIFY(t.isVisible());
@@ -498,12 +530,9 @@ private Q_SLOTS:
 
     void enterAddsThenCloses()
     {
-        MachineFixture m;
-        QVERIFY(m.load());
-        Hedelma& w = *m.window;
-        w.Rahat->setValue(0);
-        w.Yhteen->setValue(40);
-        Top10 t(w);
+        ScoredMachine m;
+        QVERIFY(m.open(40, /*money=*/0));
+        Top10& t = *m.listWindow;
         t.show();
         t.Nimi->clear();
         QTest::keyClicks(t.Nimi, QStringLiteral("Cy"));
@@ -517,11 +546,9 @@ private Q_SLOTS:
 
     void aSecondPressWhileAMessageIsOpenIsIgnored()
     {
-        MachineFixture m;
-        QVERIFY(m.load());
-        Hedelma& w = *m.window;
-        w.Yhteen->setValue(50);
-        Top10 t(w);
+        ScoredMachine m;
+        QVERIFY(m.open(50));
+        Top10& t = *m.listWindow;
         m.messages.whileShown = [&] {
             t.Lisää_Click();
             t.Poistu_Click();

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -42,6 +43,51 @@ QImage pixels(const Picture& p, int side)
 }
 
 constexpr qint64 Most = std::numeric_limits<qint64>::max();
+
+// The machine with something at stake, 10 won on the last line and in all unless a test says
+// otherwise, and the double-up window opened on it. Each step returns false when the load or
+// the wait fails, for the test to QVERIFY.
+struct StakedMachine : MachineFixture {
+    // Loads the machine and sets the two counters.
+    bool loadWith(qint64 viime = 10, qint64 voitettu = 10)
+    {
+        if (!load())
+            return false;
+        window->Viime->setValue(viime);
+        window->Voitettu->setValue(voitettu);
+        return true;
+    }
+
+    // loadWith(), then the window opened on the machine.
+    bool open(qint64 viime = 10, qint64 voitettu = 10)
+    {
+        if (!loadWith(viime, voitettu))
+            return false;
+        tuplanta = std::make_unique<Tuplanta>(*window);
+        return true;
+    }
+
+    // open(), then the window shown and on the screen.
+    bool openShown()
+    {
+        if (!open())
+            return false;
+        tuplanta->show();
+        return QTest::qWaitForWindowExposed(tuplanta.get());
+    }
+
+    // open(), then the window shown and active, for keys sent to its window handle.
+    bool openActive()
+    {
+        if (!open())
+            return false;
+        tuplanta->show();
+        return QTest::qWaitForWindowActive(tuplanta.get());
+    }
+
+    // Held here rather than in the base, so it is destroyed before the main window, its parent.
+    std::unique_ptr<Tuplanta> tuplanta;
+};
 
 } // namespace
 
@@ -215,11 +261,9 @@ private Q_SLOTS:
         QFETCH(bool, wins);
         QCOMPARE(doubleup::guessWins(value, guess), wins);
 
-        MachineFixture m;
-        QVERIFY(m.load());
+        StakedMachine m;
+        QVERIFY(m.loadWith());
         Hedelma& w = *m.window;
-        w.Viime->setValue(10);
-        w.Voitettu->setValue(10);
         const int reseeds = m.random.reseeds;
         Tuplanta t(w);
         deal(m, 3, value);
@@ -261,12 +305,10 @@ private Q_SLOTS:
         QFETCH(qint64, viimeAfter);
         QFETCH(qint64, voitettuAfter);
         QFETCH(bool, lossSound);
-        MachineFixture m;
-        QVERIFY(m.load());
+        StakedMachine m;
+        QVERIFY(m.open(viime, voitettu));
         Hedelma& w = *m.window;
-        w.Viime->setValue(viime);
-        w.Voitettu->setValue(voitettu);
-        Tuplanta t(w);
+        Tuplanta& t = *m.tuplanta;
         deal(m, 0, value);
         t.BIG_Click();
         QCOMPARE(w.Viime->value(), viimeAfter);
@@ -284,14 +326,10 @@ private Q_SLOTS:
 
     void aSecondGuessChangesNothing()
     {
-        MachineFixture m;
-        QVERIFY(m.load());
+        StakedMachine m;
+        QVERIFY(m.openShown());
         Hedelma& w = *m.window;
-        w.Viime->setValue(10);
-        w.Voitettu->setValue(10);
-        Tuplanta t(w);
-        t.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&t));
+        Tuplanta& t = *m.tuplanta;
         m.random.script = {suitDraw(1), valueDraw(13), suitDraw(1), valueDraw(1)};
         QTest::keyClick(&t, Qt::Key_B);
         QCOMPARE(w.Viime->value(), 20);
@@ -333,14 +371,10 @@ private Q_SLOTS:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(qint64, viimeAfter);
-        MachineFixture m;
-        QVERIFY(m.load());
+        StakedMachine m;
+        QVERIFY(m.openActive());
         Hedelma& w = *m.window;
-        w.Viime->setValue(10);
-        w.Voitettu->setValue(10);
-        Tuplanta t(w);
-        t.show();
-        QVERIFY(QTest::qWaitForWindowActive(&t));
+        Tuplanta& t = *m.tuplanta;
         deal(m, 2, 13);
         QTest::keyClick(t.windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         // An access key presses its button the way a click does, after a moment's animation.
@@ -368,14 +402,10 @@ private Q_SLOTS:
     {
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        MachineFixture m;
-        QVERIFY(m.load());
+        StakedMachine m;
+        QVERIFY(m.openActive());
         Hedelma& w = *m.window;
-        w.Viime->setValue(10);
-        w.Voitettu->setValue(10);
-        Tuplanta t(w);
-        t.show();
-        QVERIFY(QTest::qWaitForWindowActive(&t));
+        Tuplanta& t = *m.tuplanta;
         const int reseeds = m.random.reseeds;
         QTest::keyClick(t.windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QTest::qWait(0); // any click an access key might have queued
@@ -389,14 +419,10 @@ private Q_SLOTS:
 
     void keysOnTheButtonsAndTheCardGoToTheWindowsHandler()
     {
-        MachineFixture m;
-        QVERIFY(m.load());
+        StakedMachine m;
+        QVERIFY(m.openShown());
         Hedelma& w = *m.window;
-        w.Viime->setValue(10);
-        w.Voitettu->setValue(10);
-        Tuplanta t(w);
-        t.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&t));
+        Tuplanta& t = *m.tuplanta;
         QVERIFY(t.BIG->focusPolicy() == Qt::NoFocus && t.SMALL->focusPolicy() == Qt::NoFocus);
         QTest::keyClick(t.BIG, Qt::Key_Space);
         QTest::keyClick(t.SMALL, Qt::Key_Return);
@@ -423,14 +449,10 @@ private Q_SLOTS:
 
     void mousePressBoldensReleaseLightensClickGuesses()
     {
-        MachineFixture m;
-        QVERIFY(m.load());
+        StakedMachine m;
+        QVERIFY(m.openShown());
         Hedelma& w = *m.window;
-        w.Viime->setValue(10);
-        w.Voitettu->setValue(10);
-        Tuplanta t(w);
-        t.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&t));
+        Tuplanta& t = *m.tuplanta;
         const QPoint inside = t.SMALL->rect().center();
         // Pressed, then released off the button: no click, no guess.
         QTest::mousePress(t.SMALL, Qt::LeftButton, {}, inside);
@@ -459,14 +481,9 @@ private Q_SLOTS:
 
     void revealSlidesTheBackAwayAndClosesAfterTheSixteenthTick()
     {
-        MachineFixture m;
-        QVERIFY(m.load());
-        Hedelma& w = *m.window;
-        w.Viime->setValue(10);
-        w.Voitettu->setValue(10);
-        Tuplanta t(w);
-        t.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&t));
+        StakedMachine m;
+        QVERIFY(m.openShown());
+        Tuplanta& t = *m.tuplanta;
         t.Veto_Timer(); // before a guess there is nothing to reveal
         QCOMPARE(t.Takapuoli->y() * 15, 120);
         deal(m, 0, 13);
@@ -520,12 +537,10 @@ private Q_SLOTS:
     void oneOpeningIsOneDraw()
     {
         // As the Double command runs it: modal, one guess, the reveal, and back.
-        MachineFixture m;
-        QVERIFY(m.load());
+        StakedMachine m;
+        QVERIFY(m.open());
         Hedelma& w = *m.window;
-        w.Viime->setValue(10);
-        w.Voitettu->setValue(10);
-        Tuplanta t(w);
+        Tuplanta& t = *m.tuplanta;
         deal(m, 1, 4);
         int ticks = 0;
         QTimer::singleShot(0, &t, [&] {
