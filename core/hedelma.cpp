@@ -2,8 +2,8 @@
 
 #include "core/app_settings.h"
 
-#include <QCloseEvent>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QPainter>

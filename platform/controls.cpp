@@ -187,7 +187,8 @@ void Label::fit()
     if (!m_autoSize)
         return;
     const QFontMetrics fm(m_font);
-    const QRect r = fm.boundingRect(QRect(0, 0, 10000, 1000), m_mnemonic ? Qt::TextShowMnemonic : 0, m_caption);
+    const QRect r =
+        fm.boundingRect(QRect(0, 0, 10000, 1000), m_mnemonic ? Qt::TextShowMnemonic : 0, m_caption);
     resize(qMax(1, r.width() + 1), qMax(1, fm.height()));
 }
 

@@ -11,9 +11,9 @@ struct Picture::Data {
     QSize size;
     QImage raster;                        // pictures from files, and the 1x rendering of SVGs
     std::unique_ptr<QSvgRenderer> vector; // built-in art only
-    // Vector art rendered at the device sizes last asked for. A fruit is drawn at three
-    // heights on the reels (and others elsewhere) many times a second; rendering the SVG
-    // again each time would cost milliseconds per step.
+    // The picture rendered or scaled to the device sizes last asked for. A fruit is drawn at
+    // three heights on the reels many times a second; rendering an SVG again each time would
+    // cost milliseconds per step, and scaling a skin's bitmap is not free either.
     static constexpr size_t CacheSize = 6;
     mutable std::vector<QImage> cache;
 };
@@ -73,31 +73,31 @@ QImage Picture::rendered(QSize logicalSize, qreal devicePixelRatio) const
         return {};
     const QSize device(qMax(1, qRound(logicalSize.width() * devicePixelRatio)),
                        qMax(1, qRound(logicalSize.height() * devicePixelRatio)));
+    if (!m_data->vector && m_data->raster.size() == device) {
+        QImage out = m_data->raster;
+        out.setDevicePixelRatio(devicePixelRatio);
+        return out;
+    }
+    auto& cache = m_data->cache;
+    for (size_t i = 0; i < cache.size(); ++i)
+        if (cache[i].size() == device && qFuzzyCompare(cache[i].devicePixelRatio(), devicePixelRatio)) {
+            if (i != 0)
+                std::swap(cache[i], cache[0]);
+            return cache[0];
+        }
     QImage out;
     if (m_data->vector) {
-        auto& cache = m_data->cache;
-        for (size_t i = 0; i < cache.size(); ++i)
-            if (cache[i].size() == device && qFuzzyCompare(cache[i].devicePixelRatio(), devicePixelRatio)) {
-                if (i != 0)
-                    std::swap(cache[i], cache[0]);
-                return cache[0];
-            }
         out = QImage(device, QImage::Format_ARGB32_Premultiplied);
         out.fill(Qt::transparent);
         QPainter p(&out);
         m_data->vector->render(&p, QRectF(QPointF(0, 0), QSizeF(device)));
-        p.end();
-        out.setDevicePixelRatio(devicePixelRatio);
-        if (cache.size() == Data::CacheSize)
-            cache.pop_back();
-        cache.insert(cache.begin(), out);
-        return out;
-    } else if (m_data->raster.size() == device) {
-        out = m_data->raster;
     } else {
         out = m_data->raster.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     out.setDevicePixelRatio(devicePixelRatio);
+    if (cache.size() == Data::CacheSize)
+        cache.pop_back();
+    cache.insert(cache.begin(), out);
     return out;
 }
 
