@@ -130,6 +130,5 @@ bool Hedelma::FileExists(const QString& FileName) const
 
 void Hedelma::centreOnScreen()
 {
-    const QSize screen = m_platform.screen.screenSize();
-    move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+    ::centreOnScreen(*this, m_platform.screen);
 }

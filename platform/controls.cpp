@@ -1,5 +1,7 @@
 #include "platform/controls.h"
 
+#include "platform/services.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -292,4 +294,12 @@ QColor systemColor(int index)
     default:
         return pal.color(QPalette::Active, QPalette::Window);
     }
+}
+
+void centreOnScreen(QWidget& window, ScreenService& screen)
+{
+    const QSize area = screen.screenSize();
+    const QSize outer = window.frameGeometry().size();
+    window.move(std::max(0, (area.width() - outer.width()) / 2),
+                std::max(0, (area.height() - outer.height()) / 2));
 }

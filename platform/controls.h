@@ -129,3 +129,8 @@ private:
 // System colours by index, from the application palette: 2 active title bar, 3 inactive
 // title bar, 9 title-bar text, 15 button face.
 QColor systemColor(int index);
+
+class ScreenService;
+// Centres a window on the screen by its outer size. Where the screen is smaller than the
+// window, the window keeps its top-left corner on the screen so its title bar stays in reach.
+void centreOnScreen(QWidget& window, ScreenService& screen);

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <SDL.h>
 #include <cmath>
+#include <cstring>
 
 SdlSystem::SdlSystem()
 {
@@ -50,21 +51,35 @@ SdlSound::SdlSound(const SdlSystem& sdl)
     m_format = have.format;
     m_channels = have.channels;
 
-    std::vector<std::int16_t> chime = defaultChime(22050);
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, 22050, m_format, m_channels, m_freq) >= 0) {
-        const auto bytes = static_cast<int>(chime.size() * sizeof(std::int16_t));
-        std::vector<std::uint8_t> buf(static_cast<size_t>(bytes) *
-                                      static_cast<size_t>(std::max(1, cvt.len_mult)));
-        std::memcpy(buf.data(), chime.data(), static_cast<size_t>(bytes));
-        cvt.buf = buf.data();
-        cvt.len = bytes;
-        if (cvt.needed == 0 || SDL_ConvertAudio(&cvt) == 0) {
-            buf.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : bytes));
-            m_chime = std::move(buf);
-        }
-    }
+    const std::vector<std::int16_t> chime = defaultChime(22050);
+    m_chime =
+        toDevice(reinterpret_cast<const std::uint8_t*>(chime.data()),
+                 static_cast<std::uint32_t>(chime.size() * sizeof(std::int16_t)), AUDIO_S16SYS, 1, 22050)
+            .value_or(std::vector<std::uint8_t>());
     SDL_PauseAudioDevice(m_device, 0);
+}
+
+std::optional<std::vector<std::uint8_t>> SdlSound::toDevice(const std::uint8_t* data, std::uint32_t length,
+                                                            std::uint16_t format, std::uint8_t channels,
+                                                            int freq) const
+{
+    SDL_AudioCVT cvt;
+    const int built = SDL_BuildAudioCVT(&cvt, format, channels, freq, m_format, m_channels, m_freq);
+    if (built < 0)
+        return std::nullopt;
+    std::vector<std::uint8_t> buf(static_cast<size_t>(length) *
+                                  static_cast<size_t>(std::max(1, cvt.len_mult)));
+    std::memcpy(buf.data(), data, length);
+    if (built == 0) { // already in the device's format
+        buf.resize(length);
+        return buf;
+    }
+    cvt.buf = buf.data();
+    cvt.len = static_cast<int>(length);
+    if (SDL_ConvertAudio(&cvt) != 0)
+        return std::nullopt;
+    buf.resize(static_cast<size_t>(cvt.len_cvt));
+    return buf;
 }
 
 SdlSound::~SdlSound()
@@ -96,26 +111,10 @@ void SdlSound::playAsync(const QString& waveFile)
         queue(m_chime.data(), static_cast<std::uint32_t>(m_chime.size()));
         return;
     }
-    SDL_AudioCVT cvt;
-    const int built =
-        SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, m_format, m_channels, m_freq);
-    if (built < 0) {
-        SDL_FreeWAV(wav);
-        queue(m_chime.data(), static_cast<std::uint32_t>(m_chime.size()));
-        return;
-    }
-    if (built == 0) {
-        queue(wav, len);
-        SDL_FreeWAV(wav);
-        return;
-    }
-    std::vector<std::uint8_t> buf(static_cast<size_t>(len) * static_cast<size_t>(cvt.len_mult));
-    std::memcpy(buf.data(), wav, len);
+    const auto converted = toDevice(wav, len, spec.format, spec.channels, spec.freq);
     SDL_FreeWAV(wav);
-    cvt.buf = buf.data();
-    cvt.len = static_cast<int>(len);
-    if (SDL_ConvertAudio(&cvt) == 0)
-        queue(buf.data(), static_cast<std::uint32_t>(cvt.len_cvt));
+    if (converted)
+        queue(converted->data(), static_cast<std::uint32_t>(converted->size()));
     else
         queue(m_chime.data(), static_cast<std::uint32_t>(m_chime.size()));
 }

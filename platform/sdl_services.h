@@ -4,6 +4,7 @@
 #include "platform/services.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // Initialises the SDL subsystems the game uses and shuts them down again. SDL is told to
@@ -32,6 +33,10 @@ public:
 
 private:
     void queue(const std::uint8_t* data, std::uint32_t length);
+    // Samples in the given format converted to the device's; nothing when SDL cannot.
+    std::optional<std::vector<std::uint8_t>> toDevice(const std::uint8_t* data, std::uint32_t length,
+                                                      std::uint16_t format, std::uint8_t channels,
+                                                      int freq) const;
     std::uint32_t m_device = 0;
     std::vector<std::uint8_t> m_chime; // the built-in default sound, in the device's format
     int m_freq = 0;

@@ -208,15 +208,6 @@ void Top10::buildControls()
     Nuoli->hide();
 }
 
-void Top10::centreOnScreen()
-{
-    // The outer size, as far as the window system has told it; before the first showing this
-    // is the client area.
-    const QSize screen = m_main.platform().screen.screenSize();
-    const QSize outer = frameGeometry().size();
-    move((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);
-}
-
 top10::List Top10::rows() const
 {
     top10::List list;
@@ -244,7 +235,9 @@ int Top10::ask(const QString& text, int style)
 
 void Top10::Form_Load()
 {
-    centreOnScreen();
+    // By the outer size, as far as the window system has told it; before the first showing
+    // that is the client area.
+    centreOnScreen(*this, m_main.platform().screen);
 
     SettingsStore& store = m_main.platform().store;
     top10::List list;

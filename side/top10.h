@@ -80,7 +80,6 @@ protected:
 
 private:
     void buildControls();
-    void centreOnScreen();
     top10::List rows() const;
     void setRows(const top10::List& list);
     int ask(const QString& text, int style);

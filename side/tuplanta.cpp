@@ -319,12 +319,7 @@ void Tuplanta::loadSuits()
 
 void Tuplanta::Form_Load()
 {
-    const QSize screen = m_main.platform().screen.screenSize();
-    const QSize outer = frameGeometry().size();
-    // Kept on the screen even where the screen is smaller than the window, so the title bar
-    // can always be reached.
-    move(std::max(0, (screen.width() - outer.width()) / 2),
-         std::max(0, (screen.height() - outer.height()) / 2));
+    centreOnScreen(*this, m_main.platform().screen);
 
     if (!m_main.Nuoli->isHidden()) {
         // The player is on the gamepad: show where it points from the start.
