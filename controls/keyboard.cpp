@@ -47,8 +47,3 @@ void Hedelma::Key(int KeyAscii)
         return;
     }
 }
-
-void Hedelma::SetHeader(const QString& Name)
-{
-    Otsike->setCaption(Name); // the label redraws only when the text really changes
-}

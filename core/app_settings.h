@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <cstdint>
-#include <optional>
 
 class SettingsStore;
 
@@ -30,10 +29,6 @@ struct AppSettingsRecord {
 };
 
 extern AppSettingsRecord AppSettings;
-
-// Text from the store to a number of the field's type. Text that is not a number, or a
-// number outside the type's range, gives nothing and the caller uses the key's default.
-std::optional<std::int64_t> settingNumber(const QString& text, std::int64_t min, std::int64_t max);
 
 // Reads every field; a key that is missing or unreadable takes its default. currentDir is
 // the default of SkinDir.

@@ -1,8 +1,7 @@
 // Bet, Take and Double, and the captions that forward their clicks to the buttons.
 
 #include "core/hedelma.h"
-#include "core/money.h"
-#include "side/tuplanta.h"
+#include "rules/money.h"
 
 void Hedelma::Nosta_Click()
 {
@@ -31,11 +30,7 @@ void Hedelma::Tuplaus_Click()
     if (!Vilkku->enabled() || Voitettu->value() <= 0)
         return;
     Max->stop();
-    {
-        Tuplanta card(*this);
-        card.setCardBackColor(Win->backColor().value_or(QColor(Qt::blue)));
-        card.exec();
-    }
+    showDoubleUp();
     Max->start();
 }
 

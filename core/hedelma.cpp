@@ -48,11 +48,12 @@ Hedelma::Hedelma(const Platform& platform, QWidget* parent)
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    Max = new Timer(this, 100, true);
-    Vaihe1 = new Timer(this, 1);
-    Vaihe2 = new Timer(this, 1);
-    Vaihe3 = new Timer(this, 1);
-    Vilkku = new Timer(this, 100);
+    TickSource* ticks = m_platform.ticks;
+    Max = new Timer(this, 100, true, ticks);
+    Vaihe1 = new Timer(this, 1, false, ticks);
+    Vaihe2 = new Timer(this, 1, false, ticks);
+    Vaihe3 = new Timer(this, 1, false, ticks);
+    Vilkku = new Timer(this, 100, false, ticks);
     connect(Max, &Timer::timeout, this, [this] { Max_Timer(); });
 
     buildControls();
@@ -160,10 +161,6 @@ void Hedelma::buildTitleBar()
     Nuoli->setStretch(true);
     Nuoli->hide();
     Nuoli->setProperty("tag", QStringLiteral("0"));
-
-    connect(Poistutaan, &Control::clicked, this, [this] { close(); });
-    connect(Kutistetaan, &Control::clicked, this, [this] { showMinimized(); });
-    connect(Keskitetään, &Control::clicked, this, [this] { centreOnScreen(); });
 }
 
 void Hedelma::loadBuiltInPictures()
@@ -262,6 +259,9 @@ void Hedelma::wireControls()
     connect(Tuplaus, &Control::clicked, this, [this] { Tuplaus_Click(); });
     for (int i = 0; i < 4; ++i)
         connect(Nimit[i], &Control::clicked, this, [this, i] { Nimit_Click(i); });
+    connect(Poistutaan, &Control::clicked, this, [this] { Poistutaan_Click(); });
+    connect(Kutistetaan, &Control::clicked, this, [this] { Kutistetaan_Click(); });
+    connect(Keskitetään, &Control::clicked, this, [this] { Keskitetään_Click(); });
     for (ImageBox* b : {Pyöritä, Lunasta, Nosta, Tuplaus})
         connect(b, &Control::keyPress, this, [this](int ascii) { Key(ascii); });
     for (int k = 0; k < 3; ++k) {

@@ -5,6 +5,8 @@
 //
 // The window's behaviour is split by subsystem: every folder defines the members of its own
 // subsystem (core/startup.cpp the start-up and shut-down, core/reels.cpp the reels, and so on).
+// Each side window is opened by a member defined beside that window, in its own folder; a
+// file of core/ includes nothing of the folders above it.
 
 #include "platform/controls.h"
 #include "platform/picture.h"
@@ -18,6 +20,7 @@
 #include <vector>
 
 class Hedelma : public QWidget {
+    Q_OBJECT
 public:
     static constexpr int WidthTwips = 4575;
     static constexpr int HeightTwips = 4095;
@@ -35,6 +38,9 @@ public:
     void Form_Unload();
     bool FileExists(const QString& FileName) const;
     void centreOnScreen();
+    // Puts the stored label font, blink colour and text colour on the seventeen captions: the
+    // five names and five counters, the three "Lock" captions and the four button captions.
+    void applyFontsAndColours();
     // What ends the program after the shut-down; tests replace it.
     void setEndProgram(std::function<void()> end) { m_endProgram = std::move(end); }
 
@@ -46,7 +52,7 @@ public:
     void setReelPosition(int k, int pos) { ReelPos[static_cast<size_t>(k)] = static_cast<std::int16_t>(pos); }
     const std::vector<int>& strip(int k) const { return m_strips[static_cast<size_t>(k)]; }
 
-    // --- skin (appearance/skin.cpp) ---
+    // --- skin (core/skin.cpp) ---
     void ApplyButtonFaces();
     Picture backgroundPicture() const { return m_background; }
     void setBackgroundPicture(const Picture& p);
@@ -57,6 +63,8 @@ public:
     void Vaihe2_Timer();
     void Vaihe3_Timer();
     bool spinning() const;
+    // How far the running phase has come: its steps so far.
+    int stepCount() const { return StepCount; }
 
     // --- payout (core/evaluation.cpp) ---
     void Rahaa(int xTulo, int xPanos);
@@ -75,13 +83,21 @@ public:
     bool locksAvailable() const;
     void releaseAllHolds();
 
-    // --- keyboard and header line (controls/keyboard.cpp) ---
+    // --- keyboard (controls/keyboard.cpp) ---
     void Key(int KeyAscii);
+
+    // --- header line (controls/header.cpp) ---
+    // The only writer of the header line.
     void SetHeader(const QString& Name);
 
-    // --- side windows ---
-    // Shows the Top 10 list modally and returns when it has closed (side/top10.cpp).
-    void showTop10();
+    // --- title bar (controls/title_bar.cpp) ---
+    void Kutistetaan_Click(); // "_" minimise
+    void Keskitetään_Click(); // "+" centre
+    void Poistutaan_Click();  // "X" close
+
+    // --- side windows, each opened modally; the call returns when the window has closed ---
+    void showTop10();    // side/top10.cpp
+    void showDoubleUp(); // side/tuplanta.cpp
 
     // --- sound cues ---
     void WChih();
@@ -142,7 +158,6 @@ private:
     void buildTitleBar();
     void wireControls();
     void loadBuiltInPictures();
-    void applyFontsAndColours();
     void playCue(const char* waveFile);
     void phaseStep(int phase);
     void endOfSpin(const std::array<bool, 3>& held);

@@ -1,7 +1,7 @@
 // The three reels: each a window of five cells over a cyclic strip of fruits.
 
 #include "core/hedelma.h"
-#include "core/strip_file.h"
+#include "rules/strip_file.h"
 
 ImageBox* Hedelma::cell(int reel, int row) const
 {

@@ -3,7 +3,7 @@
 
 #include "core/evaluation.h"
 #include "core/hedelma.h"
-#include "core/money.h"
+#include "rules/money.h"
 
 namespace {
 
@@ -104,11 +104,12 @@ void Hedelma::endOfSpin(const std::array<bool, 3>& held)
     const int factor = evaluateMiddleRow(*this);
     Rahaa(factor, static_cast<int>(Panos->value()));
 
+    SymbolReader symbol(Kuvio);
     std::array<ReelColumn, 3> column;
     for (int k = 0; k < 3; ++k)
-        column[static_cast<size_t>(k)] = {cell(k, 1)->picture(), cell(k, 2)->picture(),
-                                          cell(k, 3)->picture()};
-    switch (closingSound(held, factor, column, Kuvio)) {
+        for (int r = 0; r < 3; ++r)
+            column[static_cast<size_t>(k)][static_cast<size_t>(r)] = symbol(cell(k, r + 1)->picture());
+    switch (closingSound(held, factor, column)) {
     case ClosingSound::Chih:
         WChih();
         break;

@@ -1,10 +1,10 @@
 // Start-up and shut-down of the machine.
 
-#include "appearance/skin.h"
 #include "core/app_settings.h"
 #include "core/hedelma.h"
-#include "core/strip_file.h"
+#include "core/skin.h"
 #include "platform/text_file.h"
+#include "rules/strip_file.h"
 
 #include <QDir>
 #include <QFileInfo>

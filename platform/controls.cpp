@@ -277,6 +277,25 @@ void ImageBox::paintEvent(QPaintEvent*)
     m_picture.draw(p, m_stretch ? QRectF(rect()) : QRectF(QPointF(0, 0), QSizeF(m_picture.size())));
 }
 
+void setCaptionBold(QWidget* control, bool bold)
+{
+    if (!control)
+        return;
+    if (auto* label = qobject_cast<Label*>(control)) {
+        QFont f = label->captionFont();
+        if (f.bold() != bold) {
+            f.setBold(bold);
+            label->setCaptionFont(f);
+        }
+        return;
+    }
+    QFont f = control->font();
+    if (f.bold() == bold)
+        return;
+    f.setBold(bold);
+    control->setFont(f);
+}
+
 QColor systemColor(int index)
 {
     const QPalette pal = QGuiApplication::palette();

@@ -13,6 +13,7 @@
 #include <QFont>
 #include <QWidget>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 
 class Control : public QWidget {
@@ -125,6 +126,21 @@ private:
     bool m_autoSize = false;
     std::optional<QColor> m_backColor;
 };
+
+// Bold or normal weight on a caption: a Label's caption font, or the font of any other widget
+// (a push button). The font is set, and the caption redrawn, only when the weight changes.
+void setCaptionBold(QWidget* control, bool bold);
+// Makes `bold` the one bold caption of `captions` and every other one normal; a `bold` that is
+// null, or not among them, leaves them all normal.
+template <typename Range> void boldOnly(const Range& captions, const QWidget* bold)
+{
+    for (QWidget* c : captions)
+        setCaptionBold(c, c == bold);
+}
+inline void boldOnly(std::initializer_list<QWidget*> captions, const QWidget* bold)
+{
+    boldOnly<std::initializer_list<QWidget*>>(captions, bold);
+}
 
 // System colours by index, from the application palette: 2 active title bar, 3 inactive
 // title bar, 9 title-bar text, 15 button face.

@@ -75,6 +75,8 @@ public:
     virtual QSize screenSize() = 0;
 };
 
+class TickSource;
+
 struct Platform {
     SoundService& sound;
     JoystickService& joystick;
@@ -82,4 +84,6 @@ struct Platform {
     MessageService& messages;
     RandomService& random;
     ScreenService& screen;
+    // Where the timers get their ticks; null for Qt's event loop (tests pass a clock of their own).
+    TickSource* ticks = nullptr;
 };

@@ -2,13 +2,23 @@
 
 #include <algorithm>
 
-Timer::Timer(QObject* parent, int intervalMs, bool enabled) : QObject(parent)
+Timer::Timer(QObject* parent, int intervalMs, bool enabled, TickSource* ticks)
+    : QObject(parent), m_ticks(ticks), m_interval(intervalMs), m_enabled(enabled)
 {
     m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &Timer::timeout);
-    m_interval = intervalMs;
-    m_enabled = enabled;
+    connect(&m_timer, &QTimer::timeout, this, &Timer::tick);
     apply();
+}
+
+Timer::~Timer()
+{
+    if (m_ticks)
+        m_ticks->disarm(*this);
+}
+
+int Timer::activeInterval() const
+{
+    return m_interval <= 0 ? 0 : std::max(m_interval, ResolutionMs);
 }
 
 void Timer::setInterval(int ms)
@@ -29,10 +39,17 @@ void Timer::setEnabled(bool on)
 
 void Timer::apply()
 {
-    // An interval of 0 keeps a timer silent, as on the platform this game was born on.
-    if (!m_enabled || m_interval <= 0) {
-        m_timer.stop();
+    // An interval of 0 keeps a timer silent even while it is switched on.
+    const bool run = active();
+    if (m_ticks) {
+        if (run)
+            m_ticks->arm(*this, activeInterval());
+        else
+            m_ticks->disarm(*this);
         return;
     }
-    m_timer.start(std::max(m_interval, ResolutionMs));
+    if (run)
+        m_timer.start(activeInterval());
+    else
+        m_timer.stop();
 }

@@ -1,7 +1,7 @@
 #include "side/tuplanta.h"
 
 #include "core/hedelma.h"
-#include "core/money.h"
+#include "platform/windows.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -9,72 +9,6 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <algorithm>
-
-// --- the card's rules ----------------------------------------------------------------------
-
-namespace doubleup {
-
-namespace {
-
-// The generator promises [0, 1); a number on or past the edge still gives a real card.
-int wholePart(double r, int count)
-{
-    const double scaled = r * count;
-    if (!(scaled >= 0.0)) // also catches NaN
-        return 0;
-    if (scaled >= count)
-        return count - 1;
-    return static_cast<int>(scaled);
-}
-
-} // namespace
-
-int suitOf(double r)
-{
-    return wholePart(r, 4);
-}
-
-int valueOf(double r)
-{
-    return wholePart(r, 13) + 1;
-}
-
-QString valueText(int value)
-{
-    switch (value) {
-    case 1:
-        return QStringLiteral("A");
-    case 11:
-        return QStringLiteral("J");
-    case 12:
-        return QStringLiteral("Q");
-    case 13:
-        return QStringLiteral("K");
-    default:
-        return QString::number(value);
-    }
-}
-
-QColor valueColor(int suit)
-{
-    return suit == 0 || suit == 2 ? QColor(255, 0, 0) : QColor(0, 0, 0);
-}
-
-bool guessWins(int value, int Isopieni)
-{
-    return (value > 7 && Isopieni == Big) || (value < 7 && Isopieni == Small);
-}
-
-Stake settle(Stake before, bool won)
-{
-    // A stake doubled often enough outgrows 64 bits; the sums then stay at the limit rather
-    // than wrapping round to a debt.
-    if (won)
-        return {money::mul(before.Viime, 2), money::add(before.Voitettu, before.Viime)};
-    return {0, money::sub(before.Voitettu, before.Viime)};
-}
-
-} // namespace doubleup
 
 // --- the card's parts ----------------------------------------------------------------------
 
@@ -203,15 +137,6 @@ private:
     QColor m_color = QColor(0, 0, 255);
 };
 
-void setCaptionBold(QPushButton* button, bool bold)
-{
-    QFont f = button->font();
-    if (f.bold() == bold)
-        return;
-    f.setBold(bold);
-    button->setFont(f);
-}
-
 } // namespace
 
 // --- the window ----------------------------------------------------------------------------
@@ -296,10 +221,10 @@ void Tuplanta::buildControls()
     County[0]->setPicture(Counties[1]->picture());
     County[1]->setPicture(Counties[5]->picture());
 
-    Veto = new Timer(this, 0, true);
+    Veto = new Timer(this, 0, true, m_main.platform().ticks);
     connect(Veto, &Timer::timeout, this, [this] { Veto_Timer(); });
     // The gamepad's poll; it stays off until the gamepad is served in this window.
-    Joy = new Timer(this, 100, false);
+    Joy = new Timer(this, 100, false, m_main.platform().ticks);
 }
 
 void Tuplanta::loadSuits()
@@ -353,7 +278,8 @@ void Tuplanta::Arvonta(int Isopieni)
     const int suit = doubleup::suitOf(random.rnd());
     County[0]->setPicture(Counties[static_cast<std::size_t>(suit)]->picture());
     County[1]->setPicture(Counties[static_cast<std::size_t>(suit + 4)]->picture());
-    Koko->setForeColor(doubleup::valueColor(suit));
+    // Red is pure red, as a card deck prints it.
+    Koko->setForeColor(doubleup::isRedSuit(suit) ? QColor(255, 0, 0) : QColor(0, 0, 0));
 
     const int value = doubleup::valueOf(random.rnd());
     Koko->setCaption(doubleup::valueText(value));
@@ -485,4 +411,11 @@ bool Tuplanta::eventFilter(QObject* watched, QEvent* event)
 void Tuplanta::reject()
 {
     // Deliberately nothing: see the declaration.
+}
+
+void Hedelma::showDoubleUp()
+{
+    auto* card = new Tuplanta(*this);
+    card->setCardBackColor(Win->backColor().value_or(QColor(Qt::blue)));
+    windows::runModal(card);
 }

@@ -8,6 +8,7 @@
 
 #include "platform/controls.h"
 #include "platform/timer.h"
+#include "rules/double_up.h"
 
 #include <QColor>
 #include <QDialog>
@@ -18,34 +19,8 @@
 class Hedelma;
 class QPushButton;
 
-// The card's rules, free of any window.
-namespace doubleup {
-
-inline constexpr int Big = 0;
-inline constexpr int Small = 1;
-
-// Suit 0 hearts, 1 spades, 2 diamonds, 3 clubs, from a number in [0, 1).
-int suitOf(double r);
-// Value 1 (ace) to 13 (king), from a number in [0, 1).
-int valueOf(double r);
-// "A", "2" .. "10", "J", "Q", "K".
-QString valueText(int value);
-// Hearts and diamonds are pure red, spades and clubs black.
-QColor valueColor(int suit);
-// Big wins above 7, Small below; a 7 loses both.
-bool guessWins(int value, int Isopieni);
-
-struct Stake {
-    std::int64_t Viime = 0;    // the last win, at stake
-    std::int64_t Voitettu = 0; // winnings not yet moved to money
-};
-// A win adds the stake to the winnings and doubles it; a loss takes it back out. Sums
-// that would overflow stop at the limits of 64 bits.
-Stake settle(Stake before, bool won);
-
-} // namespace doubleup
-
 class Tuplanta : public QDialog {
+    Q_OBJECT
 public:
     static constexpr int WidthTwips = 2895;
     static constexpr int HeightTwips = 1935;

@@ -1,7 +1,7 @@
 // The machine's start-up and shut-down, its reels and its file checks, on fakes.
 
 #include "core/app_settings.h"
-#include "core/strip_file.h"
+#include "rules/strip_file.h"
 #include "support/fixtures.h"
 
 #include <QDir>

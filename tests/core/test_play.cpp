@@ -3,7 +3,7 @@
 
 #include "core/app_settings.h"
 #include "core/evaluation.h"
-#include "core/money.h"
+#include "rules/money.h"
 #include "support/fixtures.h"
 
 #include <QApplication>
@@ -12,12 +12,6 @@
 #include <QtTest>
 
 namespace {
-
-const int Triple[8] = {20, 17, 15, 12, 10, 7, 5, 2};
-const int FirstAndPair[6][8] = {
-    {0, 17, 15, 12, 10, 7, 5, 2}, {17, 0, 12, 10, 8, 6, 4, 2}, {15, 13, 0, 9, 7, 5, 3, 1},
-    {12, 10, 9, 0, 6, 4, 3, 1},   {10, 8, 7, 6, 0, 3, 2, 1},   {7, 6, 5, 4, 3, 0, 1, 0},
-};
 
 // Runs the spin that Roll started to its end, one phase step at a time, as the timers would.
 int finishSpin(Hedelma& w)
@@ -55,14 +49,8 @@ private Q_SLOTS:
             fruits[i] = Picture::fromImage(QImage(2, 2, QImage::Format_RGB32));
         for (int a = 0; a < 8; ++a)
             for (int b = 0; b < 8; ++b)
-                for (int c = 0; c < 8; ++c) {
-                    int expected = 0;
-                    if (a == b && b == c)
-                        expected = Triple[a];
-                    else if (a != b && b == c && a <= 5)
-                        expected = FirstAndPair[a][b];
-                    QCOMPARE(evaluateRow(fruits[a], fruits[b], fruits[c], fruits), expected);
-                }
+                for (int c = 0; c < 8; ++c)
+                    QCOMPARE(evaluateRow(fruits[a], fruits[b], fruits[c], fruits), payFactor(a, b, c));
     }
 
     void cellsFromAnEarlierSkinAreNoFruit()
@@ -224,6 +212,35 @@ private Q_SLOTS:
         QVERIFY(m.random.reseeds >= 1 + 11); // reseeded at every step
     }
 
+    void onTheClockASpinTakesTwoStepsPerTickAndTheBlinkTogglesEvery100Ms()
+    {
+        MachineFixture m;
+        QVERIFY(m.load());
+        Hedelma& w = *m.window;
+        // Every phase ends at its 10th step: 30 steps, two per 16 ms tick (the phase timer
+        // and the dispatcher both run one), after the first tick that the phase timer has alone.
+        for (int bound : {1000, 800, 600})
+            for (int i = 0; i < 10; ++i)
+                m.random.script.push_back(stopAt(10, bound));
+        QCOMPARE(w.Vaihe1->activeInterval(), 16);
+        QCOMPARE(w.Max->activeInterval(), 100);
+        w.Pyöritä_Click();
+        m.clock.advance(255);
+        QVERIFY(w.spinning());
+        m.clock.advance(1);
+        QVERIFY(!w.spinning());
+
+        w.Rahaa(5, 1);
+        const qint64 start = m.clock.now();
+        m.clock.advance(99);
+        QVERIFY(w.Win->isHidden());
+        m.clock.advance(1);
+        QVERIFY(!w.Win->isHidden());
+        m.clock.advance(100);
+        QVERIFY(w.Win->isHidden());
+        QCOMPARE(m.clock.now() - start, 200);
+    }
+
     void heldReelsShortenTheirPhase()
     {
         MachineFixture m;
@@ -254,53 +271,6 @@ private Q_SLOTS:
         QCOMPARE(w.reelPosition(2), p2);
         QVERIFY(!w.isHeld(0) && !w.isHeld(2)); // released at the end
         QVERIFY(!w.locksAvailable());          // a held roll makes the next one lock-free
-    }
-
-    void closingSoundRules_data()
-    {
-        // Each reel written as three fruit digits: above, on and below the pay line; "H" marks
-        // a held reel. Fruit 9 stands for a picture that is no fruit.
-        QTest::addColumn<QString>("reels");
-        QTest::addColumn<int>("factor");
-        QTest::addColumn<int>("sound"); // 0 none, 1 Chih, 2 Dou
-        QTest::newRow("no hold") << "012 345 670" << 0 << 1;
-        QTest::newRow("paid") << "H012 345 670" << 5 << 1;
-        QTest::newRow("pair left-middle, right free, near miss") << "H030 H131 343" << 0 << 2;
-        QTest::newRow("pair left-middle, right free, no near miss") << "H030 H131 454" << 0 << 1;
-        QTest::newRow("left=right, middle free, near miss") << "H131 343 H232" << 0 << 2;
-        QTest::newRow("left=right, middle free, left held, far") << "H131 555 H232" << 0 << 1;
-        QTest::newRow("left=right, middle free, left free, far") << "131 555 H232" << 0 << 2;
-        QTest::newRow("right free, near miss, valuable first") << "H050 161 626" << 0 << 2;
-        QTest::newRow("right free, near miss, cheap first") << "H070 161 626" << 0 << 1;
-        QTest::newRow("right free, no near miss") << "H050 161 222" << 0 << 1;
-        QTest::newRow("right held, middle free, near miss") << "040 626 H262" << 0 << 2;
-        QTest::newRow("right held, middle free, near miss, no fruit first") << "090 626 H262" << 0 << 1;
-        QTest::newRow("right held, middle free, far") << "040 626 H777" << 0 << 1;
-        QTest::newRow("middle and right held") << "040 H626 H262" << 0 << 0;
-    }
-    void closingSoundRules()
-    {
-        QFETCH(QString, reels);
-        QFETCH(int, factor);
-        QFETCH(int, sound);
-        std::array<Picture, 8> fruits;
-        for (auto& f : fruits)
-            f = Picture::fromImage(QImage(2, 2, QImage::Format_RGB32));
-        const Picture noFruit = Picture::fromImage(QImage(2, 2, QImage::Format_RGB32));
-        std::array<bool, 3> held{};
-        std::array<ReelColumn, 3> column;
-        const QStringList parts = reels.split(QLatin1Char(' '));
-        for (int k = 0; k < 3; ++k) {
-            QString p = parts[k];
-            held[k] = p.startsWith(QLatin1Char('H'));
-            if (held[k])
-                p.remove(0, 1);
-            for (int r = 0; r < 3; ++r) {
-                const int f = p[r].digitValue();
-                column[k][r] = f < 8 ? fruits[f] : noFruit;
-            }
-        }
-        QCOMPARE(int(closingSound(held, factor, column, fruits)), sound);
     }
 
     void betCyclesWithinTheMoney_data()

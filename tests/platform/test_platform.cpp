@@ -5,6 +5,7 @@
 #include "platform/picture.h"
 #include "platform/sdl_services.h"
 #include "platform/text_file.h"
+#include "support/fakes.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -26,6 +27,50 @@ private:
     }
 
 private Q_SLOTS:
+    void timersTickNoFasterThan64TimesASecondAndNeverAtZero_data()
+    {
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("active");
+        QTest::newRow("0 never ticks") << 0 << 0;
+        QTest::newRow("negative never ticks") << -5 << 0;
+        QTest::newRow("1 ms") << 1 << 16;
+        QTest::newRow("15 ms") << 15 << 16;
+        QTest::newRow("16 ms") << 16 << 16;
+        QTest::newRow("100 ms") << 100 << 100;
+    }
+    void timersTickNoFasterThan64TimesASecondAndNeverAtZero()
+    {
+        QFETCH(int, asked);
+        QFETCH(int, active);
+        ManualTicks clock;
+        Timer t(nullptr, asked, true, &clock);
+        int ticks = 0;
+        connect(&t, &Timer::timeout, [&] { ++ticks; });
+        QCOMPARE(t.interval(), asked);
+        QCOMPARE(t.activeInterval(), active);
+        QCOMPARE(clock.armed(t), active > 0);
+        clock.advance(160);
+        QCOMPARE(ticks, active > 0 ? 160 / active : 0);
+        t.stop();
+        QVERIFY(!clock.armed(t));
+        clock.advance(1000);
+        QCOMPARE(ticks, active > 0 ? 160 / active : 0);
+    }
+
+    void aNewIntervalRestartsTheCount()
+    {
+        ManualTicks clock;
+        Timer t(nullptr, 100, true, &clock);
+        int ticks = 0;
+        connect(&t, &Timer::timeout, [&] { ++ticks; });
+        clock.advance(90);
+        t.setInterval(50); // counted from now, not from the last tick
+        clock.advance(49);
+        QCOMPARE(ticks, 0);
+        clock.advance(1);
+        QCOMPARE(ticks, 1);
+    }
+
     void picturesCompareByIdentityNotContent()
     {
         QVERIFY(solid({4, 4}, Qt::red).save(path("red.bmp"), "BMP"));

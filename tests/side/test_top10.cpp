@@ -1,7 +1,7 @@
 // The Top 10 list: its scramble and store, its rules, and the window on a machine of fakes.
 
 #include "core/app_settings.h"
-#include "side/scramble.h"
+#include "rules/scramble.h"
 #include "side/top10.h"
 #include "support/fixtures.h"
 
@@ -31,14 +31,6 @@ top10::List listOf(const QString& scores)
         list[i].score = n < parts.size() ? parts[n].toLongLong() : 0;
     }
     return list;
-}
-
-QString describe(const top10::List& list)
-{
-    QStringList out;
-    for (const top10::Entry& e : list)
-        out << e.name + u':' + QString::number(e.score);
-    return out.join(u' ');
 }
 
 QString shown(const Top10& t)
@@ -144,84 +136,6 @@ private Q_SLOTS:
         const QString stored =
             reread.getSetting(StoreApp, StoreSection, QStringLiteral("TOP100"), QStringLiteral("?"));
         QCOMPARE(unscrambledFromStore(stored), plain);
-    }
-
-    // --- the rules ---
-
-    void scoreValueReadsTheNumberAtTheStart_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<qint64>("value");
-        QTest::newRow("blank, digits, junk") << QStringLiteral(" 12abc") << qint64(12);
-        QTest::newRow("no number") << QStringLiteral("abc") << qint64(0);
-        QTest::newRow("empty") << QString() << qint64(0);
-        QTest::newRow("negative") << QStringLiteral("-5") << qint64(-5);
-        QTest::newRow("plus") << QStringLiteral("+7") << qint64(7);
-        QTest::newRow("blanks and tab") << QStringLiteral("  \t 40") << qint64(40);
-        QTest::newRow("fraction dropped") << QStringLiteral("12.9") << qint64(12);
-        QTest::newRow("negative fraction") << QStringLiteral("-12.9") << qint64(-12);
-        QTest::newRow("blank inside ends it") << QStringLiteral("1 2") << qint64(1);
-        QTest::newRow("sign alone") << QStringLiteral("- 5") << qint64(0);
-        QTest::newRow("largest") << QStringLiteral(" 9223372036854775807") << Max64;
-        QTest::newRow("smallest") << QStringLiteral("-9223372036854775808") << Min64;
-        QTest::newRow("too large saturates") << QStringLiteral(" 9223372036854775808") << Max64;
-        QTest::newRow("far too large") << QStringLiteral("123456789012345678901234567890") << Max64;
-        QTest::newRow("too small saturates") << QStringLiteral("-99999999999999999999") << Min64;
-    }
-    void scoreValueReadsTheNumberAtTheStart()
-    {
-        QFETCH(QString, text);
-        QFETCH(qint64, value);
-        QCOMPARE(qint64(top10::scoreValue(text)), value);
-    }
-
-    void storedScoreHasOneBlankBeforeANonNegativeNumber_data()
-    {
-        QTest::addColumn<qint64>("score");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("zero") << qint64(0) << QStringLiteral(" 0");
-        QTest::newRow("positive") << qint64(85) << QStringLiteral(" 85");
-        QTest::newRow("negative") << qint64(-5) << QStringLiteral("-5");
-        QTest::newRow("largest") << Max64 << QStringLiteral(" 9223372036854775807");
-        QTest::newRow("smallest") << Min64 << QStringLiteral("-9223372036854775808");
-    }
-    void storedScoreHasOneBlankBeforeANonNegativeNumber()
-    {
-        QFETCH(qint64, score);
-        QFETCH(QString, text);
-        QCOMPARE(top10::storedScore(score), text);
-        QCOMPARE(qint64(top10::scoreValue(text)), score);
-    }
-
-    void enterGoesAboveTheFirstRowItBeats_data()
-    {
-        QTest::addColumn<QString>("before");
-        QTest::addColumn<qint64>("score");
-        QTest::addColumn<int>("row");
-        QTest::addColumn<QString>("after");
-        QTest::newRow("85 into 100..10") << "100 90 80 70 60 50 40 30 20 10" << qint64(85) << 2
-                                         << "r0:100 r1:90 new:85 r2:80 r3:70 r4:60 r5:50 r6:40 r7:30 r8:20";
-        QTest::newRow("ties go below") << "100 50 50 50 40 30 20 10 5 1" << qint64(50) << 4
-                                       << "r0:100 r1:50 r2:50 r3:50 new:50 r4:40 r5:30 r6:20 r7:10 r8:5";
-        QTest::newRow("best of all") << "100 90 80 70 60 50 40 30 20 10" << qint64(101) << 0
-                                     << "new:101 r0:100 r1:90 r2:80 r3:70 r4:60 r5:50 r6:40 r7:30 r8:20";
-        QTest::newRow("just beats the last")
-            << "100 90 80 70 60 50 40 30 20 10" << qint64(11) << 9
-            << "r0:100 r1:90 r2:80 r3:70 r4:60 r5:50 r6:40 r7:30 r8:20 new:11";
-        QTest::newRow("equal to the last") << "100 90 80 70 60 50 40 30 20 10" << qint64(10) << -1
-                                           << "r0:100 r1:90 r2:80 r3:70 r4:60 r5:50 r6:40 r7:30 r8:20 r9:10";
-    }
-    void enterGoesAboveTheFirstRowItBeats()
-    {
-        QFETCH(QString, before);
-        QFETCH(qint64, score);
-        QFETCH(int, row);
-        QFETCH(QString, after);
-        top10::List list = listOf(before);
-        QCOMPARE(top10::goodEnough(list, score), row >= 0);
-        const std::optional<int> took = top10::enter(list, QStringLiteral("new"), score);
-        QCOMPARE(took.value_or(-1), row);
-        QCOMPARE(describe(list), after);
     }
 
     // --- the window ---

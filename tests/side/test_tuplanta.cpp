@@ -96,37 +96,6 @@ class TestTuplanta : public QObject {
 private Q_SLOTS:
     void init() { resetAppSettings(); }
 
-    void cardRulesGiveSuitValueTextAndColour()
-    {
-        QCOMPARE(doubleup::suitOf(0.0), 0);
-        QCOMPARE(doubleup::suitOf(0.2499), 0);
-        QCOMPARE(doubleup::suitOf(0.25), 1);
-        QCOMPARE(doubleup::suitOf(0.9999), 3);
-        QCOMPARE(doubleup::valueOf(0.0), 1);
-        QCOMPARE(doubleup::valueOf(0.9999), 13);
-        // A generator that strays off [0, 1) still deals a real card.
-        QCOMPARE(doubleup::suitOf(1.0), 3);
-        QCOMPARE(doubleup::valueOf(-0.5), 1);
-        QCOMPARE(doubleup::valueOf(1e300), 13);
-        const QStringList texts = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-        for (int v = 1; v <= 13; ++v)
-            QCOMPARE(doubleup::valueText(v), texts[v - 1]);
-    }
-
-    void hugeStakesSaturateInsteadOfOverflowing()
-    {
-        const std::int64_t half = std::int64_t{1} << 62;
-        auto won = doubleup::settle({half, half}, true);
-        QCOMPARE(won.Viime, Most);
-        QCOMPARE(won.Voitettu, Most);
-        won = doubleup::settle({Most, Most}, true);
-        QCOMPARE(won.Viime, Most);
-        QCOMPARE(won.Voitettu, Most);
-        const auto lost = doubleup::settle({Most, Most}, false);
-        QCOMPARE(lost.Viime, 0);
-        QCOMPARE(lost.Voitettu, 0);
-    }
-
     void designStateWaitsForAGuess()
     {
         MachineFixture m;

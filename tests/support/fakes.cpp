@@ -1,5 +1,7 @@
 #include "support/fakes.h"
 
+#include <algorithm>
+
 bool FakeJoystick::joyGetPos(JoyInfo& record)
 {
     if (script.empty())
@@ -30,4 +32,50 @@ int ScriptedMessages::msgBox(QWidget*, const QString& text, int style, const QSt
     const int a = answers.front();
     answers.pop_front();
     return a;
+}
+
+void ManualTicks::arm(Timer& timer, int intervalMs)
+{
+    m_due[&timer] = Due{m_now + intervalMs, m_order++, intervalMs};
+}
+
+Timer* ManualTicks::earliest() const
+{
+    Timer* best = nullptr;
+    const Due* bestDue = nullptr;
+    for (const auto& [t, d] : m_due)
+        if (!bestDue || d.at < bestDue->at || (d.at == bestDue->at && d.order < bestDue->order)) {
+            best = t;
+            bestDue = &d;
+        }
+    return best;
+}
+
+void ManualTicks::fire(Timer* t)
+{
+    Due& d = m_due[t];
+    m_now = std::max(m_now, d.at);
+    // Due again one interval on, unless the tick itself stops or re-arms the timer.
+    d.at += d.interval;
+    d.order = m_order++;
+    t->tick();
+}
+
+void ManualTicks::advance(qint64 ms)
+{
+    const qint64 end = m_now + ms;
+    while (Timer* t = earliest()) {
+        if (m_due[t].at > end)
+            break;
+        fire(t);
+    }
+    m_now = end;
+}
+
+Timer* ManualTicks::next()
+{
+    Timer* t = earliest();
+    if (t)
+        fire(t);
+    return t;
 }

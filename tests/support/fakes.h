@@ -3,12 +3,14 @@
 // random numbers, scripted message-box answers, a fixed screen.
 
 #include "platform/services.h"
+#include "platform/timer.h"
 
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <map>
 
 class FakeSound : public SoundService {
 public:
@@ -48,4 +50,33 @@ class FakeScreen : public ScreenService {
 public:
     QSize screenSize() override { return size; }
     QSize size{1024, 768};
+};
+
+// A clock the test moves by hand. Armed timers tick when advance() passes their due time, in
+// time order (timers due at the same moment in the order they were armed), each tick on the
+// spot, so a handler that stops or restarts timers acts exactly as it would in real time.
+class ManualTicks : public TickSource {
+public:
+    void arm(Timer& timer, int intervalMs) override;
+    void disarm(Timer& timer) override { m_due.erase(&timer); }
+    // Moves the clock on by ms, delivering every tick due on the way.
+    void advance(qint64 ms);
+    // Delivers the next tick of any armed timer; false when none is armed. Returns its timer.
+    Timer* next();
+    qint64 now() const { return m_now; }
+    bool armed(const Timer& timer) const { return m_due.count(const_cast<Timer*>(&timer)) != 0; }
+    // The timers that would tick if the clock ran on.
+    int armedCount() const { return int(m_due.size()); }
+
+private:
+    struct Due {
+        qint64 at;
+        quint64 order;
+        int interval;
+    };
+    Timer* earliest() const;
+    void fire(Timer* t);
+    std::map<Timer*, Due> m_due;
+    qint64 m_now = 0;
+    quint64 m_order = 0;
 };

@@ -17,7 +17,8 @@ MachineFixture::MachineFixture(const QString& stripText) : m_previousDir(QDir::c
 {
     resetAppSettings();
     store = std::make_unique<IniSettingsStore>(m_config.path());
-    m_platform = std::make_unique<Platform>(Platform{sound, joystick, *store, messages, random, screen});
+    m_platform =
+        std::make_unique<Platform>(Platform{sound, joystick, *store, messages, random, screen, &clock});
     if (!stripText.isNull())
         writeStripFile(stripText);
     QDir::setCurrent(m_data.path());

@@ -1,25 +1,8 @@
-#include "appearance/skin.h"
+#include "core/skin.h"
 
 #include "core/app_settings.h"
 #include "core/hedelma.h"
 #include "platform/text_file.h"
-
-QString skinBasePath(const QString& folder, const QString& name)
-{
-    if (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
-        return folder + name;
-    return folder + QLatin1Char('/') + name;
-}
-
-QString skinPictureFile(const QString& basePath, int slot)
-{
-    return basePath + QString::number(slot) + QStringLiteral(".bmp");
-}
-
-QString skinDescriptionFile(const QString& basePath)
-{
-    return basePath + QStringLiteral(".rlk");
-}
 
 void LoadSkin(Hedelma& window, const QString& BasePath)
 {

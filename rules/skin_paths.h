@@ -5,8 +5,6 @@
 
 #include <QString>
 
-class Hedelma;
-
 inline constexpr int SkinSlots = 13;
 
 // The base path of a skin: a folder that already ends with a separator is followed directly
@@ -14,7 +12,3 @@ inline constexpr int SkinSlots = 13;
 QString skinBasePath(const QString& folder, const QString& name);
 QString skinPictureFile(const QString& basePath, int slot);
 QString skinDescriptionFile(const QString& basePath);
-
-// Applies the skin at BasePath over the current one. A picture that is missing or cannot be
-// loaded leaves its slot as it was, so skins layer. Reports nothing.
-void LoadSkin(Hedelma& window, const QString& BasePath);

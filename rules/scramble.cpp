@@ -1,4 +1,4 @@
-#include "side/scramble.h"
+#include "rules/scramble.h"
 
 QByteArray Scramble(const QByteArray& Text)
 {

@@ -1,8 +1,8 @@
 // Skins over the built-in set: what each file replaces, how skins layer, and what a broken
 // file leaves alone.
 
-#include "appearance/skin.h"
 #include "core/app_settings.h"
+#include "core/skin.h"
 #include "support/fixtures.h"
 
 #include <QDir>

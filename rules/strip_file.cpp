@@ -1,4 +1,4 @@
-#include "core/strip_file.h"
+#include "rules/strip_file.h"
 
 #include <QStringList>
 
