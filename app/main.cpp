@@ -1,6 +1,7 @@
 // Orvanta Luckwell: the program. Makes the real platform services and the machine.
 
 #include "core/hedelma.h"
+#include "platform/picture.h"
 #include "platform/qt_services.h"
 #include "platform/sdl_services.h"
 
@@ -26,11 +27,11 @@ int main(int argc, char* argv[])
     preferX11OnWayland();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvanta Luckwell"));
-    QApplication::setDesktopFileName(QStringLiteral("orvanta-luckwell"));
+    QApplication::setDesktopFileName(QStringLiteral("org.example.orvanta.luckwell"));
     // The layout was made for these two faces; Liberation Sans has the same metrics.
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QImageReader::setAllocationLimit(256);
+    QImageReader::setAllocationLimit(Picture::AllocationLimitMb);
 
     SdlSystem sdl;
     SdlSound sound(sdl);

@@ -1,6 +1,9 @@
 #include "platform/picture.h"
 
-#include <QFile>
+#include "platform/file_read.h"
+#include "platform/picture_guard.h"
+
+#include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -35,11 +38,28 @@ Picture Picture::fromSvg(const QString& path)
 
 Picture Picture::load(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const fileread::Result file = fileread::readRegular(path, MaxFileBytes);
+    return file.ok ? decode(file.bytes) : Picture();
+}
+
+Picture Picture::decode(const QByteArray& bytes)
+{
+    const QByteArray format = pictureguard::format(bytes);
+    if (format.isEmpty())
         return {};
-    QImageReader reader(&file);
-    reader.setDecideFormatFromContent(true);
+    QByteArray data = bytes;
+    if (format == "png") {
+        auto essential = pictureguard::essentialPng(bytes);
+        if (!essential)
+            return {};
+        data = std::move(*essential);
+    } else if (format == "jpeg" && !pictureguard::jpegWithinBounds(bytes)) {
+        return {};
+    }
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(false);
     const QSize announced = reader.size();
     if (!announced.isValid() || announced.width() > MaxSide || announced.height() > MaxSide ||

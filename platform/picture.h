@@ -17,14 +17,22 @@ public:
 
     // Built-in art: an SVG (usually from the resources) drawn sharp at any pixel ratio.
     static Picture fromSvg(const QString& path);
-    // A picture file, its format recognised from the content. A file that is missing,
-    // corrupt, of an unknown format, or absurdly large gives a null picture.
+    // A picture file, its format recognised from the content. A file that is missing, not an
+    // ordinary file, corrupt, of an unknown format, or too large gives a null picture.
     static Picture load(const QString& path);
+    // The same from the file's bytes.
+    static Picture decode(const QByteArray& bytes);
     static Picture fromImage(const QImage& image);
 
     // The largest picture a file may announce; anything bigger is refused before decoding.
+    // A skin's background is 305 x 273; this leaves room for art drawn for dense screens
+    // while a picture stays within 16 MB once decoded.
     static constexpr int MaxSide = 4096;
-    static constexpr qint64 MaxPixels = 4096LL * 4096LL;
+    static constexpr qint64 MaxPixels = 2048LL * 2048LL;
+    // The largest picture file that is read at all.
+    static constexpr qint64 MaxFileBytes = 16LL * 1024 * 1024;
+    // What Qt's decoders may allocate for one image (QImageReader::setAllocationLimit).
+    static constexpr int AllocationLimitMb = 64;
 
     bool isNull() const { return !m_data; }
     QSize size() const; // in device-independent pixels

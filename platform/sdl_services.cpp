@@ -1,7 +1,10 @@
 #include "platform/sdl_services.h"
 
-#include <QFile>
+#include "platform/file_read.h"
+
+#include <QtEndian>
 #include <SDL.h>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -59,17 +62,18 @@ SdlSound::SdlSound(const SdlSystem& sdl)
     SDL_PauseAudioDevice(m_device, 0);
 }
 
-std::optional<std::vector<std::uint8_t>> SdlSound::toDevice(const std::uint8_t* data, std::uint32_t length,
-                                                            std::uint16_t format, std::uint8_t channels,
-                                                            int freq) const
+std::optional<std::vector<std::uint8_t>> convertSamples(const std::uint8_t* data, std::uint32_t length,
+                                                        const AudioFormat& from, const AudioFormat& to)
 {
     SDL_AudioCVT cvt;
-    const int built = SDL_BuildAudioCVT(&cvt, format, channels, freq, m_format, m_channels, m_freq);
+    const int built =
+        SDL_BuildAudioCVT(&cvt, from.format, from.channels, from.freq, to.format, to.channels, to.freq);
     if (built < 0)
         return std::nullopt;
     std::vector<std::uint8_t> buf(static_cast<size_t>(length) *
                                   static_cast<size_t>(std::max(1, cvt.len_mult)));
-    std::memcpy(buf.data(), data, length);
+    if (length > 0)
+        std::memcpy(buf.data(), data, length);
     if (built == 0) { // already in the device's format
         buf.resize(length);
         return buf;
@@ -80,6 +84,71 @@ std::optional<std::vector<std::uint8_t>> SdlSound::toDevice(const std::uint8_t* 
         return std::nullopt;
     buf.resize(static_cast<size_t>(cvt.len_cvt));
     return buf;
+}
+
+std::optional<QByteArray> boundedWave(const QByteArray& bytes)
+{
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
+        return std::nullopt;
+    QByteArray out = bytes.left(12);
+    qsizetype at = 12;
+    while (bytes.size() - at >= 8) {
+        const QByteArray id = bytes.mid(at, 4);
+        const qsizetype room = bytes.size() - at - 8;
+        qsizetype length = qFromLittleEndian<quint32>(bytes.constData() + at + 4);
+        if (length > room) {
+            if (id != "data")
+                return std::nullopt;
+            length = room;
+        }
+        const qsizetype padded = std::min(room, length + (length & 1));
+        out.append(id);
+        char field[4];
+        qToLittleEndian<quint32>(quint32(length), field);
+        out.append(field, 4);
+        out.append(bytes.constData() + at + 8, padded);
+        at += 8 + padded;
+    }
+    qToLittleEndian<quint32>(quint32(out.size() - 8), out.data() + 4);
+    return out;
+}
+
+std::optional<std::vector<std::uint8_t>> waveToDevice(const QByteArray& file, const AudioFormat& device)
+{
+    if (file.isEmpty() || file.size() > MaxWaveFileBytes)
+        return std::nullopt;
+    const std::optional<QByteArray> bounded = boundedWave(file);
+    if (!bounded)
+        return std::nullopt;
+    const QByteArray& bytes = *bounded;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.constData(), int(bytes.size()));
+    if (!rw)
+        return std::nullopt;
+    SDL_AudioSpec spec{};
+    Uint8* wav = nullptr;
+    Uint32 len = 0;
+    if (!SDL_LoadWAV_RW(rw, 1, &spec, &wav, &len))
+        return std::nullopt;
+    // Whole frames only, and no more of them than the cue may last.
+    const std::uint64_t frame = std::uint64_t(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+    if (frame == 0 || spec.freq <= 0) {
+        SDL_FreeWAV(wav);
+        return std::nullopt;
+    }
+    const std::uint64_t most = frame * std::uint64_t(spec.freq) * MaxWaveSeconds;
+    const auto kept = static_cast<std::uint32_t>(std::min<std::uint64_t>(len, most) / frame * frame);
+    const auto converted =
+        convertSamples(wav, kept, AudioFormat{spec.freq, spec.format, spec.channels}, device);
+    SDL_FreeWAV(wav);
+    return converted;
+}
+
+std::optional<std::vector<std::uint8_t>> SdlSound::toDevice(const std::uint8_t* data, std::uint32_t length,
+                                                            std::uint16_t format, std::uint8_t channels,
+                                                            int freq) const
+{
+    return convertSamples(data, length, AudioFormat{freq, format, channels},
+                          AudioFormat{m_freq, m_format, m_channels});
 }
 
 SdlSound::~SdlSound()
@@ -98,21 +167,10 @@ void SdlSound::playAsync(const QString& waveFile)
 {
     if (m_device == 0)
         return;
-    // Read through Qt so that any file name works, then let SDL parse the bytes.
-    QFile file(waveFile);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly) && file.size() < 16 * 1024 * 1024)
-        bytes = file.readAll();
-    SDL_AudioSpec spec{};
-    Uint8* wav = nullptr;
-    Uint32 len = 0;
-    SDL_RWops* rw = bytes.isEmpty() ? nullptr : SDL_RWFromConstMem(bytes.constData(), int(bytes.size()));
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &wav, &len)) {
-        queue(m_chime.data(), static_cast<std::uint32_t>(m_chime.size()));
-        return;
-    }
-    const auto converted = toDevice(wav, len, spec.format, spec.channels, spec.freq);
-    SDL_FreeWAV(wav);
+    // Read bounded, and only from an ordinary file, then let SDL parse the bytes.
+    const fileread::Result file = fileread::readRegular(waveFile, MaxWaveFileBytes);
+    const auto converted =
+        file.ok ? waveToDevice(file.bytes, AudioFormat{m_freq, m_format, m_channels}) : std::nullopt;
     if (converted)
         queue(converted->data(), static_cast<std::uint32_t>(converted->size()));
     else

@@ -3,6 +3,8 @@
 
 #include "platform/services.h"
 
+#include <QByteArray>
+
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -54,6 +56,29 @@ private:
     bool m_available = false;
     void* m_joystick = nullptr; // SDL_Joystick*
 };
+
+// Reading wave files, apart from any device so that it can be tried on any bytes.
+struct AudioFormat {
+    int freq = 0;
+    std::uint16_t format = 0; // an SDL_AudioFormat
+    std::uint8_t channels = 0;
+};
+// A wave file is read only up to this size, and only this much of its sound is played: the
+// cues are short, and a long file converted to the device's rate would take its length many
+// times over in memory.
+inline constexpr qint64 MaxWaveFileBytes = 4 * 1024 * 1024;
+inline constexpr int MaxWaveSeconds = 10;
+// SDL trusts the length a wave file's chunk claims and allocates it before reading: a file
+// of a few hundred bytes whose data claims a gigabyte takes a gigabyte. So the chunks are
+// walked first: data that claims more than the file holds is cut to what is there (a file
+// cut off plays what it has); any other chunk that does refuses the file.
+std::optional<QByteArray> boundedWave(const QByteArray& bytes);
+// Samples in one format converted to another; nothing when SDL cannot convert them.
+std::optional<std::vector<std::uint8_t>> convertSamples(const std::uint8_t* data, std::uint32_t length,
+                                                        const AudioFormat& from, const AudioFormat& to);
+// The bytes of a wave file as samples in the device's format, at most MaxWaveSeconds of
+// them; nothing when they are not a wave SDL can read.
+std::optional<std::vector<std::uint8_t>> waveToDevice(const QByteArray& bytes, const AudioFormat& device);
 
 // The short chime played for a wave file that cannot be read: 16-bit mono samples.
 std::vector<std::int16_t> defaultChime(int sampleRate);

@@ -1,0 +1,141 @@
+#include "platform/picture_guard.h"
+
+#include <QtEndian>
+#include <cstring>
+
+namespace pictureguard {
+
+namespace {
+
+const char PngSignature[] = "\x89PNG\r\n\x1a\n";
+
+bool startsWith(const QByteArray& bytes, const char* prefix, qsizetype n)
+{
+    return bytes.size() >= n && std::memcmp(bytes.constData(), prefix, static_cast<size_t>(n)) == 0;
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+} // namespace
+
+QByteArray format(const QByteArray& bytes)
+{
+    if (startsWith(bytes, "BM", 2))
+        return "bmp";
+    if (startsWith(bytes, PngSignature, 8))
+        return "png";
+    if (startsWith(bytes, "GIF87a", 6) || startsWith(bytes, "GIF89a", 6))
+        return "gif";
+    if (startsWith(bytes, "\xff\xd8\xff", 3))
+        return "jpeg";
+    if (startsWith(bytes, "\0\0\1\0", 4))
+        return "ico";
+    if (startsWith(bytes, "\0\0\2\0", 4))
+        return "cur";
+    if (bytes.size() >= 3 && bytes[0] == 'P' && bytes[1] >= '1' && bytes[1] <= '6' && isBlank(bytes[2]))
+        return bytes[1] == '1' || bytes[1] == '4'   ? "pbm"
+               : bytes[1] == '2' || bytes[1] == '5' ? "pgm"
+                                                    : "ppm";
+    if (startsWith(bytes, "/* XPM */", 9))
+        return "xpm";
+    qsizetype i = 0;
+    while (i < bytes.size() && i < 256 && isBlank(bytes[i]))
+        ++i;
+    if (bytes.mid(i, 7) == "#define")
+        return "xbm";
+    return {};
+}
+
+std::optional<QByteArray> essentialPng(const QByteArray& bytes)
+{
+    if (!startsWith(bytes, PngSignature, 8))
+        return std::nullopt;
+    QByteArray out(bytes.constData(), 8);
+    qsizetype at = 8;
+    bool first = true;
+    bool sawData = false;
+    while (true) {
+        if (bytes.size() - at < 12)
+            return std::nullopt; // no IEND
+        const quint32 length = qFromBigEndian<quint32>(bytes.constData() + at);
+        const QByteArray type = bytes.mid(at + 4, 4);
+        if (length > quint32(bytes.size() - at - 12))
+            return std::nullopt; // claims more than the file holds
+        for (const char c : type)
+            if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
+                return std::nullopt;
+        const qsizetype whole = 12 + qsizetype(length);
+        if (first && (type != "IHDR" || length != 13))
+            return std::nullopt;
+        first = false;
+        const bool keep =
+            type == "IHDR" || type == "PLTE" || type == "tRNS" || type == "IDAT" || type == "IEND";
+        // An unknown critical chunk (capital first letter) changes how the pixels read.
+        if (!keep && type[0] >= 'A' && type[0] <= 'Z')
+            return std::nullopt;
+        if (keep) {
+            if (type == "IHDR" && out.size() != 8)
+                return std::nullopt; // a second header
+            if (type == "IDAT")
+                sawData = true;
+            out.append(bytes.constData() + at, whole);
+        }
+        at += whole;
+        if (type == "IEND")
+            break;
+    }
+    if (!sawData)
+        return std::nullopt;
+    return out;
+}
+
+bool jpegWithinBounds(const QByteArray& bytes)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    if (n < 4 || b[0] != 0xFF || b[1] != 0xD8)
+        return false;
+    qsizetype at = 2;
+    int scans = 0;
+    bool frame = false;
+    while (at < n) {
+        if (b[at] != 0xFF)
+            return false;
+        while (at < n && b[at] == 0xFF)
+            ++at; // fill bytes
+        if (at >= n)
+            return false;
+        const unsigned char marker = b[at++];
+        if (marker == 0xD9) // end of image: the rest of the file is not read
+            return frame && scans > 0;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
+            continue; // no length
+        if (marker == 0x00 || marker == 0xD8)
+            return false;
+        if (n - at < 2)
+            return false;
+        const qsizetype length = (qsizetype(b[at]) << 8) | b[at + 1];
+        if (length < 2 || length > n - at)
+            return false;
+        if ((marker >= 0xC0 && marker <= 0xCF) && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
+            frame = true;
+        at += length;
+        if (marker == 0xDA) {
+            if (!frame || ++scans > MaxJpegScans)
+                return false;
+            // Entropy-coded data runs to the next marker that is neither a stuffed zero nor a
+            // restart.
+            while (at + 1 < n &&
+                   !(b[at] == 0xFF && b[at + 1] != 0x00 && !(b[at + 1] >= 0xD0 && b[at + 1] <= 0xD7)))
+                ++at;
+            if (at + 1 >= n)
+                return frame; // a file cut off in its last scan still shows what it holds
+        }
+    }
+    return frame && scans > 0;
+}
+
+} // namespace pictureguard

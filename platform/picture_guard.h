@@ -1,0 +1,28 @@
+#pragma once
+// Checks made on a picture file's bytes before any decoder sees them. The decoders are the
+// system's (libpng, libjpeg, Qt's own); each has corners where a file of a few hundred bytes
+// makes it allocate gigabytes or spin for seconds. What a skin needs is far smaller than
+// those corners, so the file is recognised and trimmed here first.
+
+#include <QByteArray>
+#include <optional>
+
+namespace pictureguard {
+
+// The format of a picture from its first bytes: "bmp", "png", "gif", "jpeg", "ico", "cur",
+// "pbm", "pgm", "ppm", "xpm" or "xbm"; empty for anything else. Vector pictures (SVG and
+// SVGZ) are not among them: how long one takes to draw has nothing to do with its size.
+QByteArray format(const QByteArray& bytes);
+
+// A PNG cut down to the chunks that make its pixels (IHDR, PLTE, tRNS, IDAT, IEND), each
+// chunk's length checked against the file. Text, colour profiles and every other ancillary
+// chunk are dropped: they only cost memory. Nothing when the file is not a sound PNG.
+std::optional<QByteArray> essentialPng(const QByteArray& bytes);
+
+// The most scans a JPEG may have. Each scan of a progressive JPEG is one more pass over the
+// whole picture; the encoders in use write about ten.
+inline constexpr int MaxJpegScans = 64;
+// Whether the markers of a JPEG are well formed and its scans within MaxJpegScans.
+bool jpegWithinBounds(const QByteArray& bytes);
+
+} // namespace pictureguard

@@ -1,0 +1,256 @@
+// Files the game reads from disk, made hostile: every one is read only as an ordinary file,
+// only up to a sane size, and a picture or a wave the decoders could choke on is refused
+// (or cut down to what the game needs) before they see it.
+
+#include "core/app_settings.h"
+#include "core/skin.h"
+#include "platform/file_read.h"
+#include "platform/picture.h"
+#include "platform/picture_guard.h"
+#include "platform/sdl_services.h"
+#include "support/fixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+#include <SDL.h>
+#include <sys/stat.h>
+
+class TestFileBounds : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    QString path(const char* name) const { return m_dir.filePath(QLatin1String(name)); }
+    static QString corpus(const char* target) { return QStringLiteral(LUCKWELL_FUZZ_CORPUS "/") + target; }
+    static QByteArray readAll(const QString& file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // A file of the given size that takes no room on disk.
+    QString sparse(const char* name, qint64 size) const
+    {
+        QFile f(path(name));
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || !f.resize(size))
+            return {};
+        return f.fileName();
+    }
+    QString fifo(const char* name) const
+    {
+        const QString p = path(name);
+        QFile::remove(p);
+        return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0 ? p : QString();
+    }
+    // A wave file of 8-bit mono samples at 8 kHz.
+    static QByteArray wave(int seconds)
+    {
+        const QByteArray pcm(8000 * seconds, char(200));
+        QByteArray w = "RIFF" + QByteArray(4, '\0') + "WAVEfmt ";
+        w.append(QByteArray::fromHex("10000000"
+                                     "0100"
+                                     "0100"
+                                     "401f0000"
+                                     "401f0000"
+                                     "0100"
+                                     "0800"));
+        w.append("data");
+        w.append(QByteArray(4, '\0'));
+        qToLittleEndian<quint32>(quint32(pcm.size()), w.data() + w.size() - 4);
+        w.append(pcm);
+        qToLittleEndian<quint32>(quint32(w.size() - 8), w.data() + 4);
+        return w;
+    }
+
+private Q_SLOTS:
+    void onlyOrdinaryFilesAreRead()
+    {
+        const QString pipe = fifo("pipe");
+        QVERIFY(!pipe.isEmpty());
+        // Nobody ever writes to it: a reader that waited for a writer would never return.
+        const fileread::Result r = fileread::readRegular(pipe, 1024);
+        QVERIFY(!r.ok);
+        QCOMPARE(r.why, QStringLiteral("it is not an ordinary file"));
+        const fileread::Result folder = fileread::readRegular(m_dir.path(), 1024);
+        QVERIFY(!folder.ok);
+        QCOMPARE(folder.why, QStringLiteral("it is a folder, not a file"));
+        const fileread::Result missing = fileread::readRegular(path("none"), 1024);
+        QCOMPARE(missing.why, QStringLiteral("it does not exist"));
+    }
+
+    void aFileOverTheLimitIsRefusedOrReadAsAPrefix()
+    {
+        const QString big = sparse("big", 100LL * 1024 * 1024);
+        QVERIFY(!big.isEmpty());
+        const fileread::Result refused = fileread::readRegular(big, 4096);
+        QVERIFY(!refused.ok);
+        QVERIFY(refused.bytes.isEmpty());
+        QVERIFY2(refused.why.startsWith(QStringLiteral("it is too large")), qPrintable(refused.why));
+        const fileread::Result prefix = fileread::readRegular(big, 4096, fileread::Oversize::Prefix);
+        QVERIFY(prefix.ok);
+        QVERIFY(prefix.cut);
+        QCOMPARE(prefix.bytes.size(), 4096);
+        QFile exact(path("exact"));
+        QVERIFY(exact.open(QIODevice::WriteOnly));
+        exact.write(QByteArray(4096, 'x'));
+        exact.close();
+        const fileread::Result whole =
+            fileread::readRegular(exact.fileName(), 4096, fileread::Oversize::Prefix);
+        QVERIFY(whole.ok);
+        QVERIFY(!whole.cut);
+        QCOMPARE(fileread::readRegular(exact.fileName(), 4096).bytes.size(), 4096);
+    }
+
+    void aFileThePlayerMayNotReadSaysSo()
+    {
+        if (::geteuid() == 0)
+            QSKIP("root reads every file");
+        QFile f(path("secret"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("x");
+        f.close();
+        QVERIFY(f.setPermissions(QFileDevice::Permissions()));
+        const fileread::Result r = fileread::readRegular(f.fileName(), 1024);
+        QVERIFY(!r.ok);
+        QCOMPARE(r.why, QStringLiteral("you have no permission to read it"));
+    }
+
+    void everyFormatTheLoaderAcceptsLoads_data()
+    {
+        QTest::addColumn<QString>("file");
+        const QDir d(corpus("picture"));
+        for (const QString& name : d.entryList({QStringLiteral("seed*")}, QDir::Files))
+            QTest::newRow(qPrintable(name)) << d.filePath(name);
+    }
+    void everyFormatTheLoaderAcceptsLoads()
+    {
+        QFETCH(QString, file);
+        const Picture p = Picture::load(file);
+        QVERIFY(!p.isNull());
+        QVERIFY2(p.size() == QSize(12, 9) || p.size() == QSize(16, 16),
+                 qPrintable(QDebug::toString(p.size())));
+    }
+
+    void hostilePicturesGiveNoPictureOrOnlyTheirPixels_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("loads");
+        const QDir d(corpus("picture"));
+        for (const QString& name : d.entryList({QStringLiteral("refused-*")}, QDir::Files))
+            QTest::newRow(qPrintable(name)) << d.filePath(name) << false;
+        for (const QString& name : d.entryList({QStringLiteral("kept-*")}, QDir::Files))
+            QTest::newRow(qPrintable(name)) << d.filePath(name) << true;
+    }
+    void hostilePicturesGiveNoPictureOrOnlyTheirPixels()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, loads);
+        QCOMPARE(!Picture::load(file).isNull(), loads);
+    }
+
+    void pngTextAndProfilesNeverReachTheDecoder()
+    {
+        const QByteArray bytes =
+            readAll(corpus("picture") + QStringLiteral("/kept-png-ztxt-and-iccp-bombs.png"));
+        QVERIFY(bytes.contains("zTXt") && bytes.contains("iCCP"));
+        const auto essential = pictureguard::essentialPng(bytes);
+        QVERIFY(essential);
+        QVERIFY(!essential->contains("zTXt"));
+        QVERIFY(!essential->contains("iCCP"));
+        QVERIFY(essential->size() < 1024);
+        QCOMPARE(Picture::decode(bytes).size(), QSize(4, 3));
+    }
+
+    void jpegScansAreCounted()
+    {
+        const QByteArray progressive = readAll(corpus("picture") + QStringLiteral("/seed-progressive.jpg"));
+        QVERIFY(pictureguard::jpegWithinBounds(progressive));
+        QVERIFY(!pictureguard::jpegWithinBounds(
+            readAll(corpus("picture") + QStringLiteral("/refused-jpeg-many-scans.jpg"))));
+    }
+
+    void picturesThatAreNoFilesOrTooLargeAreRefused()
+    {
+        QVERIFY(Picture::load(fifo("slot.bmp")).isNull());
+        QVERIFY(Picture::load(m_dir.path()).isNull());
+        // A valid bitmap header in front of a file over the limit.
+        const QString big = sparse("big.bmp", Picture::MaxFileBytes + 1);
+        QVERIFY(!big.isEmpty());
+        QFile f(big);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        f.write(readAll(corpus("picture") + QStringLiteral("/seed-24.bmp")));
+        f.close();
+        QVERIFY(Picture::load(big).isNull());
+    }
+
+    void aHostileSkinLeavesItsSlotsAsTheyWere()
+    {
+        MachineFixture m;
+        QVERIFY(m.load());
+        Hedelma& w = *m.window;
+        const QString base = skinBasePath(m.configDir(), QStringLiteral("Trap"));
+        const QDir pictures(corpus("picture"));
+        QVERIFY(QFile::copy(pictures.filePath(QStringLiteral("refused-svgz-bomb.svgz")),
+                            skinPictureFile(base, 0)));
+        QVERIFY(QFile::copy(pictures.filePath(QStringLiteral("refused-png-text-claims-2gb.png")),
+                            skinPictureFile(base, 1)));
+        QVERIFY(::mkfifo(QFile::encodeName(skinPictureFile(base, 5)).constData(), 0600) == 0);
+        QVERIFY(QFile::copy(pictures.filePath(QStringLiteral("seed-rgb.png")), skinPictureFile(base, 6)));
+        const Picture background = w.backgroundPicture();
+        const Picture face = w.But[0];
+        const Picture cherry = w.Kuvio[0];
+        LoadSkin(w, base);
+        QVERIFY(w.backgroundPicture() == background);
+        QVERIFY(w.But[0] == face);
+        QVERIFY(w.Kuvio[0] == cherry);
+        QCOMPARE(w.Kuvio[1].size(), QSize(12, 9)); // the one sound picture is taken
+        QCOMPARE(AppSettings.SkinName, QString());
+    }
+
+    void aLongWaveIsCutToTheLongestCue()
+    {
+        const AudioFormat device{44100, AUDIO_S16SYS, 2};
+        const auto shortCue = waveToDevice(wave(1), device);
+        QVERIFY(shortCue);
+        QVERIFY(shortCue->size() >= size_t(44100) * 4 * 99 / 100);
+        const auto longCue = waveToDevice(wave(MaxWaveSeconds * 3), device);
+        QVERIFY(longCue);
+        QVERIFY(longCue->size() <= size_t(44100) * 4 * (MaxWaveSeconds + 1));
+        QVERIFY(longCue->size() >= size_t(44100) * 4 * (MaxWaveSeconds - 1));
+        QVERIFY(!waveToDevice(QByteArray("RIFF....WAVEjunk"), device));
+    }
+
+    void aWaveChunkNeverClaimsMoreThanTheFileHolds()
+    {
+        // Found by fuzzing: ADPCM whose data chunk claims 900 MB, in 300 bytes.
+        const QByteArray found = readAll(corpus("wave") + QStringLiteral("/oom-data-chunk-claims-900mb.wav"));
+        QVERIFY(!found.isEmpty());
+        const auto bounded = boundedWave(found);
+        QVERIFY(bounded);
+        QVERIFY(bounded->size() <= found.size());
+        const qsizetype data = bounded->indexOf("data");
+        QVERIFY(data > 0);
+        QVERIFY(qFromLittleEndian<quint32>(bounded->constData() + data + 4) <= quint32(found.size()));
+        QCOMPARE(qFromLittleEndian<quint32>(bounded->constData() + 4), quint32(bounded->size() - 8));
+        // Any other chunk that claims too much refuses the file.
+        QByteArray list = wave(1);
+        list.insert(12, QByteArray("LIST\xff\xff\xff\x7f", 8));
+        QVERIFY(!boundedWave(list));
+        QCOMPARE(boundedWave(wave(1)).value(), wave(1));
+    }
+
+    void aWaveThatIsNoFileOrTooLargePlaysTheChime()
+    {
+        const QString big = sparse("big.wav", 100LL * 1024 * 1024);
+        QFile f(big);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        f.write(wave(1));
+        f.close();
+        QVERIFY(!fileread::readRegular(big, MaxWaveFileBytes).ok);
+        QVERIFY(!fileread::readRegular(fifo("cue.wav"), MaxWaveFileBytes).ok);
+    }
+};
+
+QTEST_MAIN(TestFileBounds)
+#include "test_file_bounds.moc"
