@@ -26,19 +26,22 @@ std::variant<Strips, StripError> parseStrips(const QString& text)
             const int entry = int(values.size()) + 1;
             if (field.isEmpty())
                 return StripError{entry, l + 1, QStringLiteral("is empty")};
+            bool digits = true;
+            for (qsizetype i = 0; i < field.size(); ++i)
+                if (!(field[i] >= QLatin1Char('0') && field[i] <= QLatin1Char('9')) &&
+                    !(i == 0 && field.size() > 1 &&
+                      (field[i] == QLatin1Char('-') || field[i] == QLatin1Char('+'))))
+                    digits = false;
+            // Only a bounded piece of the file goes into the message.
+            const QString shown = field.size() > 20 ? field.left(20) + QChar(0x2026) : field;
+            if (!digits)
+                return StripError{entry, l + 1, QStringLiteral("\"%1\" is not a whole number").arg(shown)};
             bool ok = false;
             const int v = field.toInt(&ok, 10);
-            bool digits = !field.isEmpty();
-            for (qsizetype i = 0; i < field.size(); ++i)
-                if (!field[i].isDigit() &&
-                    !(i == 0 && (field[i] == QLatin1Char('-') || field[i] == QLatin1Char('+'))))
-                    digits = false;
-            if (!ok || !digits)
+            // A whole number too long for any integer is still a whole number, just out of range.
+            if (!ok || v < 0 || v >= FruitCount)
                 return StripError{entry, l + 1,
-                                  QStringLiteral("\"%1\" is not a whole number").arg(field.left(20))};
-            if (v < 0 || v >= FruitCount)
-                return StripError{entry, l + 1,
-                                  QStringLiteral("%1 is not a fruit number from 0 to 7").arg(v)};
+                                  QStringLiteral("%1 is not a fruit number from 0 to 7").arg(shown)};
             values.push_back(v);
         }
     }

@@ -194,6 +194,13 @@ private Q_SLOTS:
         QTest::newRow("negative") << QStringLiteral("3\n-1") << 2 << 2
                                   << QStringLiteral("-1 is not a fruit number");
         QTest::newRow("empty field") << QStringLiteral("1,,2") << 2 << 1 << QStringLiteral("is empty");
+        QTest::newRow("twenty digits")
+            << QStringLiteral("3,12345678901234567890") << 2 << 1
+            << QStringLiteral("12345678901234567890 is not a fruit number from 0 to 7");
+        QTest::newRow("sign alone") << QStringLiteral("3,-") << 2 << 1
+                                    << QStringLiteral("\"-\" is not a whole number");
+        QTest::newRow("long word is cut") << QStringLiteral("x").repeated(5000) << 1 << 1
+                                          << QStringLiteral("\"xxxxxxxxxxxxxxxxxxxx\u2026\" is not");
     }
     void badStripFilesNameTheFirstBadEntry()
     {
