@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QtTest>
 
@@ -216,6 +217,21 @@ private Q_SLOTS:
         QVERIFY(!w.FileExists(QStringLiteral(".hidden")));
         QVERIFY(!w.FileExists(QStringLiteral("nothing.txt")));
         QVERIFY(!w.FileExists(QString()));
+    }
+
+    void aMachineOnFakesLeavesNoFolderBehind()
+    {
+        QString data, config;
+        {
+            MachineFixture m;
+            QVERIFY(m.load());
+            data = m.dataDir();
+            config = m.configDir();
+            // Saved but not yet written: the store writes it when it goes.
+            m.store->saveSetting(StoreApp, StoreSection, QStringLiteral("Header"), QStringLiteral("1"));
+        }
+        QVERIFY2(!QFileInfo::exists(config), qPrintable(config));
+        QVERIFY2(!QFileInfo::exists(data), qPrintable(data));
     }
 
     void storedSkinIsOnTheReelsFromTheStart()
