@@ -1,6 +1,6 @@
 // The keyboard of the main window: every key, typed on each command button and on the window
 // itself, plays the key-down cue once and then does what its row of the key table says, and
-// nothing else; and the header cycle.
+// nothing else; the header cycle.
 
 #include "core/app_settings.h"
 #include "side/top10.h"
@@ -275,6 +275,37 @@ private Q_SLOTS:
         }
         QCOMPARE(stateOf(w, opened), wanted);
         QCOMPARE(m.sound.played, wantedSounds);
+    }
+
+    void headerCycleShowsTheNameOfTheNextMode_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("next");
+        QTest::addColumn<QString>("shown");
+        const QString untouched = QStringLiteral("Orvanta Luckwell");
+        QTest::newRow("game title to skin title") << 0 << 1 << QStringLiteral("Header: Skin title");
+        QTest::newRow("skin title to help") << 1 << 2 << QStringLiteral("Header: Help");
+        QTest::newRow("help to game title") << 2 << 0 << QStringLiteral("Header: Game title");
+        QTest::newRow("3 to game title") << 3 << 0 << QStringLiteral("Header: Game title");
+        QTest::newRow("32766 to game title") << 32766 << 0 << QStringLiteral("Header: Game title");
+        QTest::newRow("32767 to game title") << 32767 << 0 << QStringLiteral("Header: Game title");
+        QTest::newRow("-1 to game title") << -1 << 0 << QStringLiteral("Header: Game title");
+        QTest::newRow("-2 climbs and shows nothing") << -2 << -1 << untouched;
+        QTest::newRow("-32768 climbs and shows nothing") << -32768 << -32767 << untouched;
+    }
+    void headerCycleShowsTheNameOfTheNextMode()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, next);
+        QFETCH(QString, shown);
+        MachineFixture m;
+        m.store->saveSetting(StoreApp, StoreSection, QStringLiteral("Header"), QString::number(stored));
+        QVERIFY(m.load());
+        QCOMPARE(int(AppSettings.Header), stored);
+        Hedelma& w = *m.window;
+        type(w.Pyöritä, Qt::Key_H, QStringLiteral("h"));
+        QCOMPARE(int(AppSettings.Header), next);
+        QCOMPARE(w.Otsike->caption(), shown);
     }
 
     void threePressesOfTheCycleComeBackToTheFirstMode()
