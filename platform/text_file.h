@@ -14,6 +14,8 @@ namespace textfile {
 inline constexpr qint64 MaxBytes = 1 << 20;
 
 QString decode(const QByteArray& bytes);
+// The Windows-1252 code of a character, or nothing when that code page has none for it.
+std::optional<unsigned char> windows1252Code(char32_t c);
 // The whole file, decoded, or nothing when it cannot be read.
 std::optional<QString> readAll(const QString& path);
 // The first line without its line end; nothing when the file cannot be read or is empty.

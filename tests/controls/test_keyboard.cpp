@@ -1,6 +1,6 @@
 // The keyboard of the main window: every key, typed on each command button and on the window
 // itself, plays the key-down cue once and then does what its row of the key table says, and
-// nothing else; the header cycle.
+// nothing else, characters beyond Latin-1 too; the header cycle.
 
 #include "core/app_settings.h"
 #include "side/top10.h"
@@ -160,6 +160,10 @@ private Q_SLOTS:
             {"Space does nothing", Qt::Key_Space, u" ", none, true, Effect::Nothing},
             {"Escape does nothing", Qt::Key_Escape, u"\x1b", none, false, Effect::Nothing},
             {"a Latin-1 letter does nothing", Qt::Key_Adiaeresis, u"ä", none, false, Effect::Nothing},
+            {"the euro sign does nothing", Qt::Key_unknown, u"€", none, false, Effect::Nothing},
+            {"S caron does nothing", Qt::Key_unknown, u"Š", none, true, Effect::Nothing},
+            {"a letter of no code page does nothing", Qt::Key_unknown, u"ж", none, true, Effect::Nothing},
+            {"a character beyond 16 bits does nothing", Qt::Key_unknown, u"🍒", none, true, Effect::Nothing},
         };
         for (const Target target : Targets)
             for (const Row& r : rows)

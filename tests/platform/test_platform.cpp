@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -183,6 +184,46 @@ private Q_SLOTS:
         QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
         QCOMPARE(aboveDowns.count(), 1);
         QCOMPARE(belowDowns.count(), 1);
+    }
+
+    void typedCharactersArriveAsTheirWindows1252Codes_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("code");
+        QTest::newRow("letter") << int(Qt::Key_R) << QStringLiteral("r") << 114;
+        QTest::newRow("upper-case letter") << int(Qt::Key_R) << QStringLiteral("R") << 82;
+        QTest::newRow("Return") << int(Qt::Key_Return) << QStringLiteral("\r") << 13;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << QString() << 13;
+        QTest::newRow("section sign") << int(Qt::Key_section) << QStringLiteral("§") << 167;
+        QTest::newRow("one half") << int(Qt::Key_onehalf) << QStringLiteral("½") << 189;
+        QTest::newRow("y diaeresis") << int(Qt::Key_ydiaeresis) << QStringLiteral("ÿ") << 255;
+        QTest::newRow("euro sign") << int(Qt::Key_unknown) << QStringLiteral("€") << 128;
+        QTest::newRow("S caron") << int(Qt::Key_unknown) << QStringLiteral("Š") << 138;
+        QTest::newRow("Y diaeresis") << int(Qt::Key_unknown) << QStringLiteral("Ÿ") << 159;
+        QTest::newRow("control U+0081, undefined in the code page")
+            << int(Qt::Key_unknown) << QStringLiteral("\u0081") << 0x81;
+        QTest::newRow("control U+0080, which the euro took")
+            << int(Qt::Key_unknown) << QStringLiteral("\u0080") << int('?');
+        QTest::newRow("Cyrillic letter") << int(Qt::Key_unknown) << QStringLiteral("ж") << int('?');
+        QTest::newRow("beyond 16 bits") << int(Qt::Key_unknown) << QStringLiteral("🍒") << int('?');
+        QTest::newRow("Shift alone") << int(Qt::Key_Shift) << QString() << 0;
+        QTest::newRow("two characters at once") << int(Qt::Key_unknown) << QStringLiteral("ab") << 0;
+    }
+    void typedCharactersArriveAsTheirWindows1252Codes()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(int, code);
+        const QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCOMPARE(Control::keyAsciiOf(press), code);
+        ImageBox box(nullptr);
+        QSignalSpy presses(&box, &Control::keyPress);
+        QKeyEvent sent(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(&box, &sent);
+        QCOMPARE(presses.count(), code ? 1 : 0);
+        if (code)
+            QCOMPARE(presses[0][0].toInt(), code);
     }
 
     void counterCaptionIsTheValue()
