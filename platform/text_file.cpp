@@ -56,15 +56,51 @@ std::optional<QString> readAll(const QString& path)
     return decode(bytes);
 }
 
+static bool endsWord(char c)
+{
+    return c == '\r' || c == '\n' || c == ',' || c == ' ' || c == '\t';
+}
+
+std::optional<QString> readStart(const QString& path, qint64 maxBytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = f.read(maxBytes + 1);
+    if (f.error() != QFile::NoError)
+        return std::nullopt;
+    if (bytes.size() > maxBytes) {
+        qsizetype end = maxBytes;
+        while (end > 0 && !endsWord(bytes[end - 1]))
+            --end;
+        bytes.truncate(end);
+    }
+    return decode(bytes);
+}
+
 std::optional<QString> readFirstLine(const QString& path)
 {
-    const auto text = readAll(path);
-    if (!text || text->isEmpty())
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
-    qsizetype end = 0;
-    while (end < text->size() && text->at(end) != QLatin1Char('\r') && text->at(end) != QLatin1Char('\n'))
-        ++end;
-    return text->left(end);
+    // Read in pieces up to the first line end: what follows it is never looked at.
+    QByteArray line;
+    bool empty = true;
+    while (line.size() < MaxBytes) {
+        const QByteArray piece = f.read(std::min<qint64>(4096, MaxBytes - line.size()));
+        if (piece.isEmpty())
+            break;
+        empty = false;
+        qsizetype end = 0;
+        while (end < piece.size() && piece[end] != '\r' && piece[end] != '\n')
+            ++end;
+        line.append(piece.left(end));
+        if (end < piece.size())
+            break;
+    }
+    if (f.error() != QFile::NoError || empty)
+        return std::nullopt;
+    return decode(line);
 }
 
 bool writeLines(const QString& path, const QStringList& lines)

@@ -161,6 +161,35 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(m.settingsFile()));
     }
 
+    void reelFileIsReadUpToItsLastNumberWhateverFollows_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray numbers = sampleStripText().toUtf8();
+        const qsizetype big = 3 << 20; // well past any limit a reader might set
+        QByteArray notes;
+        while (notes.size() < big)
+            notes += "Notes of the strip's maker, one line of many.\r\n";
+        QTest::newRow("long tail of lines") << numbers + notes;
+        QByteArray sameLine = numbers;
+        sameLine.chop(1); // the tail goes on from the 37th number, on its line
+        QTest::newRow("long tail on the last number's line") << sameLine + ",99,seven" + QByteArray(big, 'x');
+        QTest::newRow("long tail of bytes of no text") << numbers + QByteArray(big, '\xff');
+    }
+    void reelFileIsReadUpToItsLastNumberWhateverFollows()
+    {
+        QFETCH(QByteArray, bytes);
+        MachineFixture m{QString()};
+        QFile f(QDir(m.dataDir()).filePath(StripFileName));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        QVERIFY(m.load());
+        QVERIFY(m.messages.shown.empty());
+        const auto sample = std::get<Strips>(parseStrips(sampleStripText()));
+        for (int k = 0; k < 3; ++k)
+            QCOMPARE(m.window->strip(k), sample[static_cast<size_t>(k)]);
+    }
+
     void reelsShowTheirStripAroundTheStartPosition()
     {
         MachineFixture m;

@@ -311,6 +311,18 @@ private Q_SLOTS:
         f.close();
         QCOMPARE(textfile::readFirstLine(path("lines.txt")).value(), QStringLiteral("first, \"line\""));
         QVERIFY(!textfile::readFirstLine(path("none.txt")));
+        // The start of a longer file never cuts a word or a character in two.
+        QFile numbers(path("numbers.txt"));
+        QVERIFY(numbers.open(QIODevice::WriteOnly));
+        numbers.write("12,345\r\n678 \xc3\xa4\xc3\xa4");
+        numbers.close();
+        QCOMPARE(textfile::readStart(path("numbers.txt"), 100).value(),
+                 QString::fromUtf8("12,345\r\n678 ää"));
+        QCOMPARE(textfile::readStart(path("numbers.txt"), 14).value(), QString::fromUtf8("12,345\r\n678 "));
+        QCOMPARE(textfile::readStart(path("numbers.txt"), 9).value(), QStringLiteral("12,345\r\n"));
+        QCOMPARE(textfile::readStart(path("numbers.txt"), 5).value(), QStringLiteral("12,"));
+        QCOMPARE(textfile::readStart(path("numbers.txt"), 1).value(), QString());
+        QVERIFY(!textfile::readStart(path("none.txt")));
         QVERIFY(textfile::writeLines(path("out.txt"), {QStringLiteral("a"), QStringLiteral("b")}));
         QFile o(path("out.txt"));
         QVERIFY(o.open(QIODevice::ReadOnly));
