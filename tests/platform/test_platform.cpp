@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+#include <limits>
 
 class TestPlatform : public QObject {
     Q_OBJECT
@@ -116,6 +117,10 @@ private Q_SLOTS:
         qToLittleEndian<quint16>(1, bmp.data() + 26);
         qToLittleEndian<quint16>(24, bmp.data() + 28);
         QTest::newRow("huge bitmap") << bmp;
+        qToLittleEndian<qint32>(-60000, bmp.data() + 22);
+        QTest::newRow("huge top-down bitmap") << bmp;
+        qToLittleEndian<qint32>(std::numeric_limits<qint32>::min(), bmp.data() + 22);
+        QTest::newRow("bitmap of the most negative height") << bmp;
     }
     void unusablePictureFilesGiveNoPicture()
     {
@@ -126,6 +131,37 @@ private Q_SLOTS:
         f.close();
         QVERIFY(Picture::load(path("bad.bmp")).isNull());
         QVERIFY(Picture::load(path("missing.bmp")).isNull());
+    }
+
+    void topDownBitmapLoadsTheRightWayUp()
+    {
+        // A bitmap whose rows are stored from the top: a negative height in its header. Three
+        // 24-bit pixels wide, two high, red on the top row and blue under it.
+        const int width = 3, height = 2, stride = 12;
+        QByteArray bmp(54 + stride * height, '\0');
+        bmp[0] = 'B';
+        bmp[1] = 'M';
+        qToLittleEndian<quint32>(quint32(bmp.size()), bmp.data() + 2);
+        qToLittleEndian<quint32>(54, bmp.data() + 10);
+        qToLittleEndian<quint32>(40, bmp.data() + 14);
+        qToLittleEndian<qint32>(width, bmp.data() + 18);
+        qToLittleEndian<qint32>(-height, bmp.data() + 22);
+        qToLittleEndian<quint16>(1, bmp.data() + 26);
+        qToLittleEndian<quint16>(24, bmp.data() + 28);
+        for (int x = 0; x < width; ++x) {
+            bmp[54 + x * 3 + 2] = char(255);      // top row: red (stored blue, green, red)
+            bmp[54 + stride + x * 3] = char(255); // bottom row: blue
+        }
+        QFile f(path("top_down.bmp"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bmp);
+        f.close();
+        const Picture p = Picture::load(path("top_down.bmp"));
+        QVERIFY(!p.isNull());
+        QCOMPARE(p.size(), QSize(width, height));
+        const QImage img = p.rendered(QSize(width, height), 1.0);
+        QCOMPARE(img.pixelColor(1, 0), QColor(Qt::red));
+        QCOMPARE(img.pixelColor(1, 1), QColor(Qt::blue));
     }
 
     void savedPictureIsAWindowsBitmap()
