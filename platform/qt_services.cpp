@@ -1,11 +1,41 @@
 #include "platform/qt_services.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
 #include <chrono>
+#include <optional>
+
+namespace {
+
+// The text after "key =" in a section of an INI file, exactly as it stands there, blanks
+// round it dropped; nothing when the section has no such line. The last such line counts,
+// as it does for QSettings.
+std::optional<QString> iniTextAsWritten(const QString& file, const QString& section, const QString& key)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    std::optional<QString> found;
+    QString current;
+    while (!f.atEnd()) {
+        const QString line = QString::fromUtf8(f.readLine()).trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            const qsizetype end = line.indexOf(QLatin1Char(']'));
+            current = line.mid(1, end < 0 ? -1 : end - 1).trimmed();
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals > 0 && current == section && QStringView(line).left(equals).trimmed() == key)
+            found = line.mid(equals + 1).trimmed();
+    }
+    return found;
+}
+
+} // namespace
 
 IniSettingsStore::IniSettingsStore(QString folder) : m_folder(std::move(folder)) {}
 
@@ -31,7 +61,13 @@ QString IniSettingsStore::getSetting(const QString& app, const QString& section,
                                      const QString& defaultValue)
 {
     const QVariant v = settingsFor(app).value(section + QLatin1Char('/') + key);
-    return v.isValid() ? v.toString() : defaultValue;
+    if (!v.isValid())
+        return defaultValue;
+    // A value written by hand with a comma and no quotes comes back from QSettings as the
+    // list of its pieces, blanks lost. Every value of the store is text: take it as written.
+    if (v.typeId() == QMetaType::QStringList || v.typeId() == QMetaType::QVariantList)
+        return iniTextAsWritten(fileFor(app), section, key).value_or(v.toStringList().join(QLatin1Char(',')));
+    return v.toString();
 }
 
 void IniSettingsStore::saveSetting(const QString& app, const QString& section, const QString& key,
