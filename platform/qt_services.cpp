@@ -73,15 +73,30 @@ QString IniSettingsStore::getSetting(const QString& app, const QString& section,
 void IniSettingsStore::saveSetting(const QString& app, const QString& section, const QString& key,
                                    const QString& value)
 {
-    settingsFor(app).setValue(section + QLatin1Char('/') + key, value);
+    const QString path = section + QLatin1Char('/') + key;
+    settingsFor(app).setValue(path, value);
+    m_lastSaved[app] = {path, value};
 }
 
 bool IniSettingsStore::flush()
 {
     bool ok = true;
-    for (auto& s : m_files) {
+    for (auto it = m_files.begin(); it != m_files.end(); ++it) {
+        std::shared_ptr<QSettings>& s = it.value();
+        const auto saved = m_lastSaved.take(it.key());
         s->sync();
-        ok = ok && s->status() == QSettings::NoError;
+        if (s->status() == QSettings::AccessError) {
+            ok = false;
+        } else if (s->status() == QSettings::FormatError && !saved.first.isEmpty()) {
+            // The file was damaged when it was read. QSettings goes on saying so after it has
+            // written the file whole again, and says nothing more should the writing fail: the
+            // file read afresh tells which. Read afresh, it also stops reporting the old damage.
+            auto fresh = std::make_shared<QSettings>(fileFor(it.key()), QSettings::IniFormat);
+            if (fresh->status() == QSettings::NoError && fresh->value(saved.first).toString() == saved.second)
+                s = std::move(fresh);
+            else
+                ok = false;
+        }
     }
     return ok;
 }

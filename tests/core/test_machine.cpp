@@ -129,6 +129,50 @@ private Q_SLOTS:
                  QStringLiteral("7"));
     }
 
+    void shutDownTellsOfSettingsNotSavedOnlyWhenWritingFailed_data()
+    {
+        QTest::addColumn<QByteArray>("before");  // the settings file at start; empty: none
+        QTest::addColumn<bool>("folderInPlace"); // a folder takes the file's place after start
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("no file yet") << QByteArray() << false << true;
+        QTest::newRow("damaged section header") << QByteArray("[Luckwell\nHeader=2\n") << false << true;
+        QTest::newRow("damaged line") << QByteArray("[Luckwell]\nHeader\n=\n") << false << true;
+        QTest::newRow("a folder where the file goes") << QByteArray() << true << false;
+        QTest::newRow("damaged, then a folder where the file goes")
+            << QByteArray("[Luckwell\nHeader=2\n") << true << false;
+    }
+    void shutDownTellsOfSettingsNotSavedOnlyWhenWritingFailed()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(bool, folderInPlace);
+        QFETCH(bool, saved);
+        MachineFixture m;
+        if (!before.isEmpty()) {
+            QFile f(m.settingsFile());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(before);
+        }
+        QVERIFY(m.load());
+        if (folderInPlace) {
+            QFile::remove(m.settingsFile());
+            QVERIFY(QDir().mkdir(m.settingsFile()));
+        }
+        AppSettings.TextColor = 255;
+        m.window->close();
+        QCOMPARE(m.programEnds, 1);
+        QStringList told;
+        for (const auto& box : m.messages.shown)
+            told << box.text;
+        const QString notSaved = QStringLiteral(
+            "Your settings could not be saved. Check that your configuration folder can be written.");
+        QCOMPARE(told, saved ? QStringList() : QStringList{notSaved});
+        if (!saved)
+            return;
+        QSettings ini(m.settingsFile(), QSettings::IniFormat);
+        QCOMPARE(ini.status(), QSettings::NoError);
+        QCOMPARE(ini.value("Luckwell/TextColor").toString(), QStringLiteral("255"));
+    }
+
     void missingReelFileExplainsAndWritesNothing()
     {
         MachineFixture m{QString()};
