@@ -64,7 +64,7 @@ private Q_SLOTS:
         QTest::newRow("the same key in another section first")
             << QByteArray("[Other]\nSkinName=x, y\n[Luckwell]\nSkinName=Night, blue\n")
             << QStringLiteral("Night, blue");
-        QTest::newRow("quoted, as the game writes it")
+        QTest::newRow("quoted, as the store writes it")
             << QByteArray("[Luckwell]\nSkinName=\"Night, blue\"\n") << QStringLiteral("Night, blue");
     }
     void valuesWrittenByHandReadAsTheyStand()

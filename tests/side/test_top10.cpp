@@ -141,7 +141,7 @@ private Q_SLOTS:
 
     // --- the window ---
 
-    void opensAsDesignedWithTheStoredList()
+    void opensCentredAtItsFixedSizeWithTheStoredList()
     {
         MachineFixture m;
         QVERIFY(m.load());
