@@ -82,10 +82,15 @@ bool Hedelma::Form_Load()
 
 bool Hedelma::readStripFile()
 {
-    const auto text = textfile::readAll(StripFileName);
-    QString problem;
+    // Only the numbers are read: whatever follows them, however long, is left alone.
+    QString why;
+    const auto text = textfile::readStart(StripFileName, textfile::MaxBytes, &why);
+    const QString where =
+        QStringLiteral("'Rullat.txt' at directory '") + QDir::currentPath() + QLatin1Char('\'');
+    QString message;
     if (!text) {
-        problem = QStringLiteral("it cannot be read");
+        // Not the content's fault: say what stands in the way.
+        message = where + QStringLiteral(" cannot be opened: ") + why + QLatin1Char('.');
     } else {
         auto parsed = parseStrips(*text);
         if (auto* strips = std::get_if<Strips>(&parsed)) {
@@ -93,15 +98,12 @@ bool Hedelma::readStripFile()
             return true;
         }
         const auto& e = std::get<StripError>(parsed);
-        problem = QStringLiteral("entry %1 (line %2) %3").arg(e.entry).arg(e.line).arg(e.what);
+        message = where +
+                  QStringLiteral(" is damaged: entry %1 (line %2) %3").arg(e.entry).arg(e.line).arg(e.what) +
+                  QStringLiteral(". It should hold 37 fruit numbers from 0 to 7, separated by commas or line "
+                                 "breaks.");
     }
-    m_platform.messages.msgBox(this,
-                               QStringLiteral("'Rullat.txt' at directory '") + QDir::currentPath() +
-                                   QStringLiteral("' is damaged: ") + problem +
-                                   QStringLiteral(". It should hold 37 fruit numbers from 0 to 7, separated "
-                                                  "by commas or line breaks.") +
-                                   QChar(13) + contactSentence(),
-                               msgbox::OkOnly, GameTitle);
+    m_platform.messages.msgBox(this, message + QChar(13) + contactSentence(), msgbox::OkOnly, GameTitle);
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/picture.h"
 #include "platform/picture_guard.h"
 #include "platform/sdl_services.h"
+#include "rules/strip_file.h"
 #include "support/fixtures.h"
 
 #include <QDir>
@@ -196,6 +197,7 @@ private Q_SLOTS:
         QVERIFY(QFile::copy(pictures.filePath(QStringLiteral("refused-png-text-claims-2gb.png")),
                             skinPictureFile(base, 1)));
         QVERIFY(::mkfifo(QFile::encodeName(skinPictureFile(base, 5)).constData(), 0600) == 0);
+        QVERIFY(::mkfifo(QFile::encodeName(skinDescriptionFile(base)).constData(), 0600) == 0);
         QVERIFY(QFile::copy(pictures.filePath(QStringLiteral("seed-rgb.png")), skinPictureFile(base, 6)));
         const Picture background = w.backgroundPicture();
         const Picture face = w.But[0];
@@ -206,6 +208,45 @@ private Q_SLOTS:
         QVERIFY(w.Kuvio[0] == cherry);
         QCOMPARE(w.Kuvio[1].size(), QSize(12, 9)); // the one sound picture is taken
         QCOMPARE(AppSettings.SkinName, QString());
+    }
+
+    void aReelFileOfAHundredMegabytesIsReadOnlyUpToItsNumbers()
+    {
+        MachineFixture m{QString()};
+        QFile f(QDir(m.dataDir()).filePath(StripFileName));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(sampleStripText().toUtf8());
+        QVERIFY(f.resize(100LL * 1024 * 1024)); // the rest is a hole of zero bytes
+        f.close();
+        QVERIFY(m.load());
+        QVERIFY(m.messages.shown.empty());
+        const auto sample = std::get<Strips>(parseStrips(sampleStripText()));
+        for (int k = 0; k < 3; ++k)
+            QCOMPARE(m.window->strip(k), sample[static_cast<size_t>(k)]);
+    }
+
+    void aReelFileThatIsNoFileIsMissingAndHangsNothing()
+    {
+        MachineFixture m{QString()};
+        QVERIFY(::mkfifo(QFile::encodeName(QDir(m.dataDir()).filePath(StripFileName)).constData(), 0600) ==
+                0);
+        QVERIFY(!m.load());
+        QCOMPARE(int(m.messages.shown.size()), 1);
+        QVERIFY(m.messages.shown[0].text.startsWith(QStringLiteral("'Rullat.txt' missing!")));
+    }
+
+    void aReelFileThePlayerMayNotReadSaysItCannotBeOpenedAndWhy()
+    {
+        if (::geteuid() == 0)
+            QSKIP("root reads every file");
+        MachineFixture m;
+        QVERIFY(QFile::setPermissions(QDir(m.dataDir()).filePath(StripFileName), QFileDevice::Permissions()));
+        QVERIFY(!m.load());
+        QCOMPARE(int(m.messages.shown.size()), 1);
+        const QString text = m.messages.shown[0].text;
+        QVERIFY2(text.contains(QStringLiteral("' cannot be opened: you have no permission to read it.")),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("damaged")), qPrintable(text));
     }
 
     void aLongWaveIsCutToTheLongestCue()
