@@ -38,12 +38,11 @@ std::optional<unsigned char> windows1252Code(char32_t c)
 
 QString decode(const QByteArray& bytes)
 {
+    // The decoder drops a byte order mark at the start itself; a second one is text.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (utf8.hasError())
         return fromWindows1252(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
     return text;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/picture.h"
 #include "platform/picture_guard.h"
 #include "platform/sdl_services.h"
+#include "platform/text_file.h"
 #include "rules/strip_file.h"
 #include "support/fixtures.h"
 
@@ -247,6 +248,14 @@ private Q_SLOTS:
         QVERIFY2(text.contains(QStringLiteral("' cannot be opened: you have no permission to read it.")),
                  qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("damaged")), qPrintable(text));
+    }
+
+    void onlyTheFirstByteOrderMarkIsDropped()
+    {
+        // Found by fuzzing: a second mark went too, and with it a character of the text.
+        QCOMPARE(textfile::decode(readAll(corpus("text") + QStringLiteral("/crash-two-byte-order-marks"))),
+                 QString(QChar(0xFEFF)) + QLatin1Char('?'));
+        QCOMPARE(textfile::decode("\xef\xbb\xbfNight"), QStringLiteral("Night"));
     }
 
     void aLongWaveIsCutToTheLongestCue()
