@@ -208,24 +208,30 @@ private Q_SLOTS:
     void reelFileIsReadUpToItsLastNumberWhateverFollows_data()
     {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("size"); // the file is made this long with a hole of zero bytes
         const QByteArray numbers = sampleStripText().toUtf8();
         const qsizetype big = 3 << 20; // well past any limit a reader might set
         QByteArray notes;
         while (notes.size() < big)
             notes += "Notes of the strip's maker, one line of many.\r\n";
-        QTest::newRow("long tail of lines") << numbers + notes;
+        QTest::newRow("long tail of lines") << numbers + notes << qint64(0);
         QByteArray sameLine = numbers;
         sameLine.chop(1); // the tail goes on from the 37th number, on its line
-        QTest::newRow("long tail on the last number's line") << sameLine + ",99,seven" + QByteArray(big, 'x');
-        QTest::newRow("long tail of bytes of no text") << numbers + QByteArray(big, '\xff');
+        QTest::newRow("long tail on the last number's line")
+            << sameLine + ",99,seven" + QByteArray(big, 'x') << qint64(0);
+        QTest::newRow("long tail of bytes of no text") << numbers + QByteArray(big, '\xff') << qint64(0);
+        QTest::newRow("a hundred megabytes") << numbers << qint64(100) * 1024 * 1024;
     }
     void reelFileIsReadUpToItsLastNumberWhateverFollows()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(qint64, size);
         MachineFixture m{QString()};
         QFile f(QDir(m.dataDir()).filePath(StripFileName));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(bytes);
+        if (size > 0)
+            QVERIFY(f.resize(size));
         f.close();
         QVERIFY(m.load());
         QVERIFY(m.messages.shown.empty());

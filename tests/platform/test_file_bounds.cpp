@@ -211,21 +211,6 @@ private Q_SLOTS:
         QCOMPARE(AppSettings.SkinName, QString());
     }
 
-    void aReelFileOfAHundredMegabytesIsReadOnlyUpToItsNumbers()
-    {
-        MachineFixture m{QString()};
-        QFile f(QDir(m.dataDir()).filePath(StripFileName));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(sampleStripText().toUtf8());
-        QVERIFY(f.resize(100LL * 1024 * 1024)); // the rest is a hole of zero bytes
-        f.close();
-        QVERIFY(m.load());
-        QVERIFY(m.messages.shown.empty());
-        const auto sample = std::get<Strips>(parseStrips(sampleStripText()));
-        for (int k = 0; k < 3; ++k)
-            QCOMPARE(m.window->strip(k), sample[static_cast<size_t>(k)]);
-    }
-
     void aReelFileThatIsNoFileIsMissingAndHangsNothing()
     {
         MachineFixture m{QString()};
