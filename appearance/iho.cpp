@@ -241,7 +241,7 @@ void Iho::SKINsave_Click()
         tell(QStringLiteral("No skin folder is chosen. Choose one in the settings window first."));
         return;
     }
-    const QString base = skinBasePath(folder, name);
+    const QString base = basePath();
     QStringList failed;
     int attempted = 1;
     const QString description = skinDescriptionFile(base);
@@ -266,6 +266,11 @@ void Iho::SKINsave_Click()
         tell(QStringLiteral("The skin was not saved completely. These files could not be written to the "
                             "folder \"%1\":\n%2")
                  .arg(folder, failed.join(QLatin1Char('\n'))));
+}
+
+QString Iho::basePath() const
+{
+    return skinBasePath(AppSettings.SkinDir, Fil->text());
 }
 
 void Iho::SKINclose_Click()

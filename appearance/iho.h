@@ -52,6 +52,8 @@ public:
     void SKINselect_Click(); // also a double-click on a picture file
     void SKINsave_Click();
     void SKINclose_Click();
+    // Where "&Save" writes: SkinDir and the typed file name, by the base-path rule.
+    QString basePath() const;
 
     std::array<Label*, 6> HelpText{};
     QLineEdit* SKIName = nullptr;

@@ -87,7 +87,7 @@ QList<Volume> SystemVolumes::fromMountInfo(const QString& table, const QString& 
         others.append(Volume{QFileInfo(mountPoint).fileName(), mountPoint, removable});
     }
     std::sort(others.begin(), others.end(), [](const Volume& a, const Volume& b) {
-        return QString::localeAwareCompare(a.name, b.name) < 0;
+        return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
     });
     if (!home.mountPoint.isEmpty())
         root.append(home);

@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 
 std::optional<QColor> QtPickers::pickColor(QWidget* parent, const QString& title, const QColor& initial,
                                            int flags)
@@ -19,15 +20,21 @@ std::optional<FontChoice> QtPickers::pickFont(QWidget* parent, const QString& ti
 {
     // Every font the desktop offers is a screen font, so the "screen fonts only" flag
     // narrows nothing here.
+    // The picker lists the faces that are installed; a name such as "Arial" that reaches
+    // one only through substitution is shown as the face it resolves to.
     QFont start(initial.name);
     if (initial.points > 0)
         start.setPointSizeF(initial.points);
     start.setBold(initial.bold);
     start.setItalic(initial.italic);
+    const QString resolved = QFontInfo(start).family();
+    start.setFamily(resolved);
     bool ok = false;
     const QFont chosen = QFontDialog::getFont(&ok, start, parent, title);
     if (!ok)
         return std::nullopt;
     const double points = chosen.pointSizeF() > 0 ? chosen.pointSizeF() : chosen.pixelSize() * 72.0 / 96.0;
-    return FontChoice{chosen.family(), points, chosen.bold(), chosen.italic()};
+    // Kept on the face it was on, the name stays as it was.
+    const QString name = chosen.family() == resolved ? initial.name : chosen.family();
+    return FontChoice{name, points, chosen.bold(), chosen.italic()};
 }
