@@ -1,5 +1,6 @@
 #include "appearance/asetukset.h"
 
+#include "appearance/form_parts.h"
 #include "appearance/iho.h"
 #include "core/app_settings.h"
 #include "core/hedelma.h"
@@ -23,22 +24,10 @@ void Hedelma::showSettings()
 
 namespace {
 
+using form::helpText;
+using form::place;
+
 const QString Pattern = QStringLiteral("*.rlk");
-
-Label* helpText(QWidget* parent, const QString& caption, int left, int top, int width, int height)
-{
-    auto* label = new Label(parent, caption);
-    label->setTwips(left, top, width, height);
-    label->setTransparent(true);
-    label->setForeColor(parent->palette().color(QPalette::WindowText));
-    return label;
-}
-
-template <typename W> W* place(W* widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(units::rect(left, top, width, height));
-    return widget;
-}
 
 QPushButton* button(QWidget* parent, const QString& caption, int left, int top, int width, int height)
 {

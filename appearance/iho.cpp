@@ -1,5 +1,6 @@
 #include "appearance/iho.h"
 
+#include "appearance/form_parts.h"
 #include "core/app_settings.h"
 #include "core/hedelma.h"
 #include "platform/controls.h"
@@ -15,22 +16,10 @@
 
 namespace {
 
+using form::helpText;
+using form::place;
+
 const QString PicturePattern = QStringLiteral("*.bmp;*.gif;*.jpg;*.jpeg;*.png;*.svg");
-
-template <typename W> W* place(W* widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(units::rect(left, top, width, height));
-    return widget;
-}
-
-Label* helpText(QWidget* parent, const QString& caption, int left, int top, int width, int height)
-{
-    auto* label = new Label(parent, caption);
-    label->setTwips(left, top, width, height);
-    label->setTransparent(true);
-    label->setForeColor(parent->palette().color(QPalette::WindowText));
-    return label;
-}
 
 } // namespace
 
