@@ -147,6 +147,13 @@ void DriveList::setVolumes(const QList<Volume>& volumes)
     setCurrentIndex(again);
 }
 
+void DriveList::showPopup()
+{
+    if (m_source)
+        setVolumes(m_source());
+    QComboBox::showPopup();
+}
+
 int DriveList::driveOf(const QString& folder) const
 {
     QStringList mounts;
@@ -340,6 +347,7 @@ void FileList::keyPressEvent(QKeyEvent* event)
 FolderLists::FolderLists(QWidget* parent, VolumeService& volumes, const QString& pattern)
     : QObject(parent), Dr(new DriveList(parent)), Di(new DirList(parent)), Fi(new FileList(parent, pattern))
 {
+    Dr->setSource([&volumes] { return volumes.volumes(); });
     Dr->setVolumes(volumes.volumes());
     const QString here = QDir::cleanPath(QDir::currentPath());
     Di->setPath(here, topOf(here));

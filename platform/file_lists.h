@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QTreeWidget>
+#include <functional>
 
 // Reads the mounts from the kernel's table without asking the volumes anything, so a dead
 // network mount cannot hold anything up. Offers the root ("File System"), the volume of the
@@ -37,6 +38,10 @@ class DriveList : public QComboBox {
 public:
     explicit DriveList(QWidget* parent);
     void setVolumes(const QList<Volume>& volumes);
+    // Where the volumes come from: read again each time the list opens, so a stick plugged in
+    // meanwhile is there.
+    void setSource(std::function<QList<Volume>()> source) { m_source = std::move(source); }
+    void showPopup() override;
     const QList<Volume>& volumes() const { return m_volumes; }
     // The volume that holds folder, or -1.
     int driveOf(const QString& folder) const;
@@ -52,6 +57,7 @@ Q_SIGNALS:
 
 private:
     QList<Volume> m_volumes;
+    std::function<QList<Volume>()> m_source;
 };
 
 // Di: the folders from the volume's top down to the current one, then the current one's own

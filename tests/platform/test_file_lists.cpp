@@ -191,6 +191,14 @@ private Q_SLOTS:
         lists.changeDrive(1);
         QCOMPARE(lists.folder(), QDir::cleanPath(one.path()));
         QCOMPARE(lists.Dr->currentIndex(), 0);
+        // A volume that turns up while the window is open is there when the list opens.
+        volumes.list << Volume{QStringLiteral("Three"), QStringLiteral("/media/three"), true};
+        host.show();
+        lists.Dr->showPopup();
+        QCOMPARE(lists.Dr->count(), 3);
+        QCOMPARE(lists.Dr->itemText(2), QStringLiteral("Three"));
+        QCOMPARE(lists.Dr->currentIndex(), 0);
+        lists.Dr->hidePopup();
     }
 
     void mountTableGivesTheRootTheHomeVolumeAndRemovableMedia()
