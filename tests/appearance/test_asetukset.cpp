@@ -341,6 +341,29 @@ private Q_SLOTS:
         QCOMPARE(m.messages.shown.size(), size_t(0));
     }
 
+    void aChosenSkinIsStoredAtTheEndAndComesBackAtTheNextStart()
+    {
+        MachineFixture m;
+        QVERIFY(m.load());
+        const QString base = writeSkin(m.configDir(), QStringLiteral("Night"), "Night\r\n", allSlots());
+        AppSettings.SkinDir = m.configDir();
+        {
+            Asetukset a(*m.window);
+            a.Fi_DblClick(base + QStringLiteral(".rlk"));
+        }
+        m.window->Form_Unload();
+        QCOMPARE(storedFor(m, "SkinFile"), base);
+        QCOMPARE(storedFor(m, "SkinName"), QStringLiteral("Night"));
+        resetAppSettings();
+        QVERIFY(m.load()); // a new start on the same store
+        Hedelma& w = *m.window;
+        QCOMPARE(AppSettings.SkinFile, base);
+        QVERIFY(!(w.backgroundPicture() == w.Oripic[0]));
+        QCOMPARE(w.backgroundPicture().pixelAt(QPoint(10, 10)), QColor(20, 200, 90));
+        QVERIFY(w.Pyöritä->picture() == w.But[0]);
+        QVERIFY(!(w.But[0] == w.Oripic[1]));
+    }
+
     void showSettingsOpensTheWindowModallyOverTheMachine()
     {
         MachineFixture m;
