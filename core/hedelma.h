@@ -99,6 +99,11 @@ public:
     void showTop10();    // side/top10.cpp
     void showDoubleUp(); // side/tuplanta.cpp
 
+    // --- settings window and skin creator ---
+    void showSettings(); // appearance/asetukset.cpp, modal
+    // Puts the text colour on the seventeen captions and counters (core/startup.cpp).
+    void applyTextColour(const QColor& text);
+
     // --- sound cues ---
     void WChih();
     void WDou();

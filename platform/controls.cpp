@@ -165,9 +165,27 @@ void Label::setAlignment(Qt::Alignment a)
 
 void Label::setCaptionFont(const QFont& f)
 {
+    // Bold or italic on the same size keeps the points; another size forgets them.
+    if (f.pixelSize() != m_font.pixelSize() || f.pointSizeF() != m_font.pointSizeF())
+        m_points = 0;
     m_font = f;
     fit();
     update();
+}
+
+void Label::setCaptionFont(const QFont& f, double points)
+{
+    setCaptionFont(f);
+    m_points = points;
+}
+
+double Label::captionPoints() const
+{
+    if (m_points > 0)
+        return m_points;
+    if (m_font.pointSizeF() > 0)
+        return m_font.pointSizeF();
+    return m_font.pixelSize() * 72.0 / 96.0;
 }
 
 void Label::setMnemonic(bool on)

@@ -73,7 +73,12 @@ public:
     void setAutoSize(bool on);
     void setAlignment(Qt::Alignment a);
     void setCaptionFont(const QFont& f);
+    // The same, remembering the point size the font was asked in: captions are drawn in whole
+    // pixels, and 13 pixels cannot tell 10 points from 9.75.
+    void setCaptionFont(const QFont& f, double points);
     QFont captionFont() const { return m_font; }
+    // The points given with the font, or else the ones its pixel size amounts to.
+    double captionPoints() const;
     void setMnemonic(bool on);
     void setFit(Fit fit);
 
@@ -89,6 +94,7 @@ private:
     bool m_autoSize = false;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     QFont m_font;
+    double m_points = 0; // 0: none given for the font in use
     bool m_mnemonic = true;
     Fit m_fit = Fit::Clip;
 };

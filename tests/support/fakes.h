@@ -52,6 +52,37 @@ public:
     QSize size{1024, 768};
 };
 
+// --- colour and font pickers, and volumes ---
+
+// Answers the pickers from scripts, and keeps what each was asked. An empty script cancels.
+class FakePickers : public PickerService {
+public:
+    struct ColorAsk {
+        QString title;
+        QColor initial;
+        int flags;
+    };
+    struct FontAsk {
+        QString title;
+        FontChoice initial;
+        int flags;
+    };
+    std::optional<QColor> pickColor(QWidget* parent, const QString& title, const QColor& initial,
+                                    int flags) override;
+    std::optional<FontChoice> pickFont(QWidget* parent, const QString& title, const FontChoice& initial,
+                                       int flags) override;
+    std::deque<QColor> colors;
+    std::deque<FontChoice> fonts;
+    std::vector<ColorAsk> colorAsks;
+    std::vector<FontAsk> fontAsks;
+};
+
+class FakeVolumes : public VolumeService {
+public:
+    QList<Volume> volumes() override { return list; }
+    QList<Volume> list{{QStringLiteral("File System"), QStringLiteral("/"), false}};
+};
+
 // A clock the test moves by hand. Armed timers tick when advance() passes their due time, in
 // time order (timers due at the same moment in the order they were armed), each tick on the
 // spot, so a handler that stops or restarts timers acts exactly as it would in real time.
