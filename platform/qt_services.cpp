@@ -2,12 +2,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
 #include <chrono>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -49,6 +51,18 @@ QString IniSettingsStore::fileFor(const QString& app) const
     return QDir(m_folder).filePath(app + QStringLiteral(".ini"));
 }
 
+bool IniSettingsStore::usable(const QString& app)
+{
+    const auto known = m_usable.constFind(app);
+    if (known != m_usable.cend())
+        return *known;
+    // QFileInfo only looks (stat), it never opens: safe on a FIFO.
+    const QFileInfo info(fileFor(app));
+    const bool ok = !info.exists() || (info.isFile() && info.size() <= MaxFileBytes);
+    m_usable.insert(app, ok);
+    return ok;
+}
+
 QSettings& IniSettingsStore::settingsFor(const QString& app)
 {
     auto& slot = m_files[app];
@@ -60,6 +74,8 @@ QSettings& IniSettingsStore::settingsFor(const QString& app)
 QString IniSettingsStore::getSetting(const QString& app, const QString& section, const QString& key,
                                      const QString& defaultValue)
 {
+    if (!usable(app))
+        return defaultValue;
     const QVariant v = settingsFor(app).value(section + QLatin1Char('/') + key);
     if (!v.isValid())
         return defaultValue;
@@ -73,6 +89,10 @@ QString IniSettingsStore::getSetting(const QString& app, const QString& section,
 void IniSettingsStore::saveSetting(const QString& app, const QString& section, const QString& key,
                                    const QString& value)
 {
+    if (!usable(app)) {
+        m_savedToUnusable = true;
+        return;
+    }
     const QString path = section + QLatin1Char('/') + key;
     settingsFor(app).setValue(path, value);
     m_lastSaved[app] = {path, value};
@@ -80,7 +100,7 @@ void IniSettingsStore::saveSetting(const QString& app, const QString& section, c
 
 bool IniSettingsStore::flush()
 {
-    bool ok = true;
+    bool ok = !std::exchange(m_savedToUnusable, false);
     for (auto it = m_files.begin(); it != m_files.end(); ++it) {
         std::shared_ptr<QSettings>& s = it.value();
         const auto saved = m_lastSaved.take(it.key());

@@ -30,6 +30,14 @@ private:
     // Per application, the last key saved since the last flush and its value: what a flush
     // checks the written file by when QSettings itself cannot tell (see flush()).
     QHash<QString, std::pair<QString, QString>> m_lastSaved;
+
+    // Bounded reading: a settings file that is no ordinary file (a FIFO would hang the
+    // start) or is larger than any the game writes is neither read nor replaced. Its
+    // application runs on the defaults, and saving to it reports failure.
+    static constexpr qint64 MaxFileBytes = 1 << 20;
+    bool usable(const QString& app);
+    QHash<QString, bool> m_usable;
+    bool m_savedToUnusable = false;
 };
 
 class QtMessageService : public MessageService {

@@ -7,6 +7,7 @@
 #include "platform/file_read.h"
 #include "platform/picture.h"
 #include "platform/picture_guard.h"
+#include "platform/qt_services.h"
 #include "platform/sdl_services.h"
 #include "platform/text_file.h"
 #include "rules/strip_file.h"
@@ -233,6 +234,40 @@ private Q_SLOTS:
         QVERIFY2(text.contains(QStringLiteral("' cannot be opened: you have no permission to read it.")),
                  qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("damaged")), qPrintable(text));
+    }
+
+    void aSettingsFileThatIsNoFileOrTooLargeIsLeftAloneAndNotSavedOver_data()
+    {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("fifo") << true;
+        QTest::newRow("100 MB") << false;
+    }
+    void aSettingsFileThatIsNoFileOrTooLargeIsLeftAloneAndNotSavedOver()
+    {
+        QFETCH(bool, pipe);
+        QTemporaryDir config;
+        const QString ini = config.filePath(QStringLiteral("Orvanta.ini"));
+        if (pipe) {
+            QVERIFY(::mkfifo(QFile::encodeName(ini).constData(), 0600) == 0);
+        } else {
+            QFile f(ini);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[Luckwell]\nSound=0\n");
+            QVERIFY(f.resize(100LL * 1024 * 1024));
+        }
+        IniSettingsStore store(config.path());
+        QCOMPARE(store.getSetting(StoreApp, StoreSection, QStringLiteral("Sound"), QStringLiteral("1")),
+                 QStringLiteral("1"));
+        store.saveSetting(StoreApp, StoreSection, QStringLiteral("Sound"), QStringLiteral("0"));
+        QVERIFY(!store.flush());
+        const QFileInfo after(ini);
+        QCOMPARE(after.isFile(), !pipe);
+        if (!pipe)
+            QCOMPARE(after.size(), 100LL * 1024 * 1024);
+        // Another application's file in the same folder is not affected.
+        store.saveSetting(QStringLiteral("Other"), StoreSection, QStringLiteral("Sound"),
+                          QStringLiteral("0"));
+        QVERIFY(store.flush());
     }
 
     void onlyTheFirstByteOrderMarkIsDropped()
