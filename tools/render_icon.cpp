@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -15,8 +14,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: %s ICON.svg SIZE OUT.png\n", argv[0]);
         return 2;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // No application object: the icon has no text, so no fonts (and no display or runtime
+    // folder) are needed to draw it.
     const int size = QString::fromLocal8Bit(argv[2]).toInt();
     QSvgRenderer svg(QString::fromLocal8Bit(argv[1]));
     if (!svg.isValid() || size <= 0)
