@@ -2,10 +2,14 @@
 // The outside services the windows use, each a small interface. app/main.cpp fills one
 // Platform bundle with the real ones; the tests hand in fakes.
 
+#include <QList>
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <cstdint>
 
+class QMenu;
 class QWidget;
 
 // Plays a wave file from the current folder without waiting. A new sound cuts the one still
@@ -73,6 +77,17 @@ public:
     virtual ~ScreenService() = default;
     // The size of the screen the game plays on, in device-independent pixels.
     virtual QSize screenSize() = 0;
+    // Every screen of the desktop, the primary one first, in device-independent pixels with
+    // their offsets on the desktop (a second monitor to the right starts at a left above 0).
+    virtual QList<QRect> screens() { return {QRect(QPoint(0, 0), screenSize())}; }
+};
+
+// Pops a menu up at a point of a window (window coordinates, device-independent pixels),
+// its left edge at that point. Returns at once; the menu runs its entries itself.
+class PopupService {
+public:
+    virtual ~PopupService() = default;
+    virtual void popup(QMenu& menu, QWidget& window, QPoint at) = 0;
 };
 
 class TickSource;
@@ -86,4 +101,6 @@ struct Platform {
     ScreenService& screen;
     // Where the timers get their ticks; null for Qt's event loop (tests pass a clock of their own).
     TickSource* ticks = nullptr;
+    // Where popup menus open; null for Qt's own (tests record them instead).
+    PopupService* popups = nullptr;
 };

@@ -35,6 +35,7 @@ public:
     ScriptedMessages messages;
     ScriptedRandom random;
     FakeScreen screen;
+    FakePopups popups;
     ManualTicks clock; // every timer of the machine and its windows ticks on this
     std::unique_ptr<IniSettingsStore> store;
     std::unique_ptr<Hedelma> window;
