@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 namespace {
 
@@ -111,13 +112,12 @@ void AboutBox::buildControls()
     Other->setGeometry(units::rect(120, 1920, 4455, 855));
     Other->setReadOnly(true);
     Other->setFont(plain);
-    Other->setPlainText(
-        QStringLiteral("Other games by Orvanta Soft:\n"
-                       "Kivikasa, a puzzle of falling stones - http://www.orvanta.example/kivikasa/\n"
-                       "Revontuli Racer - http://racer.orvanta.example/\n"
-                       "Saaristo Solitaire - http://cards.orvanta.example/\n"
-                       "Pikkumato, a snake for two - http://www.orvanta.example/mato/"));
-    Other->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Other->setPlainText(QStringLiteral("Other games by Orvanta Soft:\n"
+                                       "Kivikasa - http://www.orvanta.example/kivikasa/\n"
+                                       "Revontuli Racer - http://racer.orvanta.example/\n"
+                                       "Saaristo Solitaire - http://cards.orvanta.example/\n"
+                                       "Pikkumato - http://www.orvanta.example/mato/"));
+    Other->document()->setDocumentMargin(2);
     QPalette face = Other->palette();
     face.setColor(QPalette::Base, systemColor(15));
     face.setColor(QPalette::Text, palette().color(QPalette::ButtonText));
