@@ -63,43 +63,24 @@ void Hedelma::Tuplaus_MouseUp(int, int, float, float)
     pressButton(Tuplaus, false);
 }
 
-// A press on a caption looks exactly like a press on its button.
+// A press on a caption looks exactly like a press on its button: the caption calls the button's
+// own handler.
+namespace {
+using Handler = void (Hedelma::*)(int, int, float, float);
+constexpr Handler Downs[4] = {&Hedelma::Pyöritä_MouseDown, &Hedelma::Lunasta_MouseDown,
+                              &Hedelma::Nosta_MouseDown, &Hedelma::Tuplaus_MouseDown};
+constexpr Handler Ups[4] = {&Hedelma::Pyöritä_MouseUp, &Hedelma::Lunasta_MouseUp, &Hedelma::Nosta_MouseUp,
+                            &Hedelma::Tuplaus_MouseUp};
+} // namespace
+
 void Hedelma::Nimit_MouseDown(int Index, int, int, float, float)
 {
-    switch (Index) {
-    case 0:
-        Pyöritä_MouseDown(0, 0, 0, 0);
-        break;
-    case 1:
-        Lunasta_MouseDown(0, 0, 0, 0);
-        break;
-    case 2:
-        Nosta_MouseDown(0, 0, 0, 0);
-        break;
-    case 3:
-        Tuplaus_MouseDown(0, 0, 0, 0);
-        break;
-    default:
-        break;
-    }
+    if (Index >= 0 && Index < 4)
+        (this->*Downs[Index])(0, 0, 0, 0);
 }
 
 void Hedelma::Nimit_MouseUp(int Index, int, int, float, float)
 {
-    switch (Index) {
-    case 0:
-        Pyöritä_MouseUp(0, 0, 0, 0);
-        break;
-    case 1:
-        Lunasta_MouseUp(0, 0, 0, 0);
-        break;
-    case 2:
-        Nosta_MouseUp(0, 0, 0, 0);
-        break;
-    case 3:
-        Tuplaus_MouseUp(0, 0, 0, 0);
-        break;
-    default:
-        break;
-    }
+    if (Index >= 0 && Index < 4)
+        (this->*Ups[Index])(0, 0, 0, 0);
 }

@@ -67,22 +67,11 @@ void Hedelma::Tuplaus_MouseMove(int, int, float, float)
 void Hedelma::Nimit_MouseMove(int Index, int Button, int Shift, float X, float Y)
 {
     // The caption speaks for the button it sits in.
-    switch (Index) {
-    case 0:
-        Pyöritä_MouseMove(Button, Shift, X, Y);
-        break;
-    case 1:
-        Lunasta_MouseMove(Button, Shift, X, Y);
-        break;
-    case 2:
-        Nosta_MouseMove(Button, Shift, X, Y);
-        break;
-    case 3:
-        Tuplaus_MouseMove(Button, Shift, X, Y);
-        break;
-    default:
-        break;
-    }
+    using Handler = void (Hedelma::*)(int, int, float, float);
+    static constexpr Handler Moves[4] = {&Hedelma::Pyöritä_MouseMove, &Hedelma::Lunasta_MouseMove,
+                                         &Hedelma::Nosta_MouseMove, &Hedelma::Tuplaus_MouseMove};
+    if (Index >= 0 && Index < 4)
+        (this->*Moves[Index])(Button, Shift, X, Y);
 }
 
 void Hedelma::Pitoa_MouseMove(int Index, int, int, float, float)
