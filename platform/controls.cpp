@@ -77,7 +77,12 @@ int Control::keyAsciiOf(const QKeyEvent& event)
 // fed those would overshoot and jitter.
 static QPointF localPosition(const QWidget& control, const QMouseEvent& event)
 {
-    return control.mapFromGlobal(event.globalPosition());
+    // The window's own idea of its place is the one a move has just set; a drag that measures
+    // from it here and moves from it in its handler lands where the pointer says, whatever the
+    // window system has caught up with.
+    const QWidget* top = control.window();
+    const QPoint origin = top->geometry().topLeft() + control.mapTo(top, QPoint(0, 0));
+    return event.globalPosition() - QPointF(origin);
 }
 
 void Control::mousePressEvent(QMouseEvent* event)
