@@ -33,7 +33,11 @@ Popups::Popups(Hedelma& main) : QObject(&main), m_main(main)
 
 Popups::~Popups() = default;
 
-void Popups::Settings_Click() {}
+void Popups::Settings_Click()
+{
+    // Until the settings window is part of the game the entry is disabled and this does
+    // nothing; then it becomes: m_main.showSettings();
+}
 
 void Popups::Top10_Click()
 {
