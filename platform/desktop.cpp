@@ -38,7 +38,7 @@ void popup(PopupService* service, QMenu& menu, QWidget& window, QPoint at)
         service->popup(menu, window, at);
         return;
     }
-    // Left-to-right layouts put the menu's left edge at the point, as the game wants.
+    // In a left-to-right desktop the menu opens with its left edge at the point.
     menu.popup(window.mapToGlobal(at));
 }
 

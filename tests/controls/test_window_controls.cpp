@@ -153,7 +153,7 @@ private Q_SLOTS:
         AppSettings.Header = 1;
         AppSettings.SkinName = QStringLiteral("Night Fruit");
         m.hover(m.w().Pyöritä);
-        QCOMPARE(m.header(), QStringLiteral("Orvanta Luckwell")); // the design caption, until the background
+        QCOMPARE(m.header(), QStringLiteral("Orvanta Luckwell")); // the caption it starts with, until the background
         m.hoverAt(m.bare());
         QCOMPARE(m.header(), QStringLiteral("Night Fruit"));
         m.hover(m.w().Labs[0]);
