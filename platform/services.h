@@ -4,11 +4,14 @@
 
 #include <QColor>
 #include <QList>
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <cstdint>
 #include <optional>
 
+class QMenu;
 class QWidget;
 
 // Plays a wave file from the current folder without waiting. A new sound cuts the one still
@@ -76,6 +79,17 @@ public:
     virtual ~ScreenService() = default;
     // The size of the screen the game plays on, in device-independent pixels.
     virtual QSize screenSize() = 0;
+    // Every screen of the desktop, the primary one first, in device-independent pixels with
+    // their offsets on the desktop (a second monitor to the right starts at a left above 0).
+    virtual QList<QRect> screens() { return {QRect(QPoint(0, 0), screenSize())}; }
+};
+
+// Pops a menu up at a point of a window (window coordinates, device-independent pixels),
+// its left edge at that point. Returns at once; the menu runs its entries itself.
+class PopupService {
+public:
+    virtual ~PopupService() = default;
+    virtual void popup(QMenu& menu, QWidget& window, QPoint at) = 0;
 };
 
 // --- colour and font pickers, and the volumes the folder lists browse ---
@@ -129,4 +143,6 @@ struct Platform {
     VolumeService& volumes;
     // Where the timers get their ticks; null for Qt's event loop (tests pass a clock of their own).
     TickSource* ticks = nullptr;
+    // Where popup menus open; null for Qt's own (tests record them instead).
+    PopupService* popups = nullptr;
 };

@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <vector>
 
 class FakeSound : public SoundService {
 public:
@@ -49,7 +50,23 @@ public:
 class FakeScreen : public ScreenService {
 public:
     QSize screenSize() override { return size; }
+    // The primary screen at `origin`, then any others.
+    QList<QRect> screens() override { return QList<QRect>{QRect(origin, size)} + others; }
     QSize size{1024, 768};
+    QPoint origin{0, 0};
+    QList<QRect> others;
+};
+
+// Records the menus popped up instead of showing them.
+class FakePopups : public PopupService {
+public:
+    struct Shown {
+        QMenu* menu;
+        QWidget* window;
+        QPoint at;
+    };
+    void popup(QMenu& menu, QWidget& window, QPoint at) override { shown.push_back({&menu, &window, at}); }
+    std::vector<Shown> shown;
 };
 
 // --- colour and font pickers, and volumes ---

@@ -21,6 +21,7 @@ MachineFixture::MachineFixture(const QString& stripText) : m_previousDir(QDir::c
     store = std::make_unique<IniSettingsStore>(m_config.path());
     m_platform = std::make_unique<Platform>(
         Platform{sound, joystick, *store, messages, random, screen, pickers, volumes, &clock});
+    m_platform->popups = &popups;
     if (!stripText.isNull())
         writeStripFile(stripText);
     QDir::setCurrent(m_data.path());
