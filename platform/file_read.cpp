@@ -34,7 +34,15 @@ Result readRegular(const QString& path, qint64 maxBytes, Oversize oversize)
     }
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
     const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    struct Descriptor {
+        int fd;
+        ~Descriptor()
+        {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } file{::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+    const int fd = file.fd;
     if (fd < 0) {
         r.why = reason(errno);
         return r;
@@ -42,18 +50,15 @@ Result readRegular(const QString& path, qint64 maxBytes, Oversize oversize)
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         r.why = reason(errno);
-        ::close(fd);
         return r;
     }
     if (!S_ISREG(st.st_mode)) {
         r.why = S_ISDIR(st.st_mode) ? reason(EISDIR) : QStringLiteral("it is not an ordinary file");
-        ::close(fd);
         return r;
     }
     if (st.st_size > maxBytes && oversize == Oversize::Refuse) {
         r.why =
             QStringLiteral("it is too large (%1 bytes, at most %2 are read)").arg(st.st_size).arg(maxBytes);
-        ::close(fd);
         return r;
     }
     // The size may change while we read; stat only gave a first guess. One byte past the
@@ -69,7 +74,6 @@ Result readRegular(const QString& path, qint64 maxBytes, Oversize oversize)
         if (n < 0) {
             r.why = reason(errno);
             r.bytes.clear();
-            ::close(fd);
             return r;
         }
         if (n == 0)
@@ -79,14 +83,12 @@ Result readRegular(const QString& path, qint64 maxBytes, Oversize oversize)
     if (r.bytes.size() > maxBytes) {
         r.why = QStringLiteral("it is too large (at most %1 bytes are read)").arg(maxBytes);
         r.bytes.clear();
-        ::close(fd);
         return r;
     }
     if (oversize == Oversize::Prefix && r.bytes.size() == maxBytes) {
         char probe = 0;
         r.cut = ::read(fd, &probe, 1) > 0;
     }
-    ::close(fd);
     r.ok = true;
     return r;
 }
