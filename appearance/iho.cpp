@@ -19,7 +19,9 @@ namespace {
 using form::helpText;
 using form::place;
 
-const QString PicturePattern = QStringLiteral("*.bmp;*.gif;*.jpg;*.jpeg;*.png;*.svg");
+// The formats a skin picture may have (see Picture::decode). No SVG: nothing about such a
+// file bounds how long it takes to draw.
+const QString PicturePattern = QStringLiteral("*.bmp;*.gif;*.jpg;*.jpeg;*.png;*.ico");
 
 } // namespace
 
@@ -198,7 +200,7 @@ void Iho::SKINselect_Click()
         tell(QStringLiteral("\"%1\" cannot be used: it is not a picture this game can read, or it is larger "
                             "than %2 x %2 pixels.")
                  .arg(QFileInfo(path).fileName())
-                 .arg(Picture::MaxSide));
+                 .arg(Picture::MaxSquareSide));
         return;
     }
     Kuva[static_cast<size_t>(slot)]->setPicture(picture);

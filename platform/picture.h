@@ -30,7 +30,8 @@ public:
     // A skin's background is 305 x 273; this leaves room for art drawn for dense screens
     // while a picture stays within 16 MB once decoded.
     static constexpr int MaxSide = 4096;
-    static constexpr qint64 MaxPixels = 2048LL * 2048LL;
+    static constexpr int MaxSquareSide = 2048;
+    static constexpr qint64 MaxPixels = qint64(MaxSquareSide) * MaxSquareSide;
     // The largest picture file that is read at all.
     static constexpr qint64 MaxFileBytes = 16LL * 1024 * 1024;
     // What Qt's decoders may allocate for one image (QImageReader::setAllocationLimit).
