@@ -12,7 +12,13 @@ program=$1 closer=$2 data=$3
 
 key() { xdotool key --clearmodifiers --delay 30 "$@"; }
 # times N KEY: presses KEY N times (none for 0).
-times() { local n=$1; shift; [ "$n" -gt 0 ] || return 0; key $(for _ in $(seq "$n"); do echo "$@"; done); }
+times() {
+    local keys=() i
+    for ((i = 0; i < $1; i++)); do keys+=("$2"); done
+    [ ${#keys[@]} -eq 0 ] || key "${keys[@]}"
+}
+# focus ID: gives a window the keyboard, within a time limit.
+focus() { timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null; }
 # grab: a picture of the screen; colour X Y: "rrggbb" at a place on it.
 grab() { import -window root -depth 8 rgb:"$E2E_TMP/screen.rgb" 2>/dev/null; }
 colour() { od -An -tx1 -j $((($2 * 1024 + $1) * 3)) -N3 "$E2E_TMP/screen.rgb" 2>/dev/null | tr -d ' \n'; }
@@ -96,12 +102,12 @@ pass "the menu opens the settings window from the keyboard"
 # player would, so that the main window can be watched.
 xdotool windowmove "$settings" 0 0
 for _ in $(seq 50); do read -r SX SY _ _ < <(geometry "$settings"); [ "$SX,$SY" = 0,0 ] && break; sleep 0.1; done
-xdotool windowfocus --sync "$settings" 2>/dev/null
+focus "$settings"
 key alt+r
 creator=$(wait_window "New skin" 10) || { fail "C&reate a skin did not open the creator"; finish; }
 pass "Create a skin opens the creator"
 read -r CX CY _ _ < <(geometry "$creator")
-xdotool windowfocus --sync "$creator" 2>/dev/null
+focus "$creator"
 
 # The creator opens with the skin's name selected. Then, for each slot: the element in the list,
 # four steps on to the picture files, the picture, Enter, and back to the list. End and Home
@@ -110,6 +116,7 @@ title='Orchard "E2E", test'
 key ctrl+a; xdotool type --delay 20 "$title"
 key Tab
 PX=$((CX + 192)) PY=$CY # the preview's corner
+missed=0
 for n in "${!slots[@]}"; do
     slot=${slots[$n]}
     key End Home; times "$slot" Down
@@ -122,10 +129,10 @@ for n in "${!slots[@]}"; do
            want=${fruit_colours[$((slot - 5))]} ;;
     esac
     read -r x y <<<"$at"
-    wait_colour $((PX + x)) $((PY + y)) "$want" 10 || fail "the preview did not show slot $slot's picture"
+    wait_colour $((PX + x)) $((PY + y)) "$want" 10 || { fail "the preview did not show slot $slot's picture"; missed=1; }
     key shift+Tab shift+Tab shift+Tab shift+Tab
 done
-[ "$failures" = 0 ] && pass "the preview shows each picture in its place"
+[ "$missed" = 0 ] && pass "the preview shows each picture in its place"
 screenshot creator
 key Tab ctrl+a; xdotool type --delay 20 e2eskin
 key Tab Tab Tab Tab Tab space # past the lists and Select, onto Save
@@ -139,7 +146,7 @@ printf '%s\r\n' "$title" | cmp -s - "$play/e2eskin.rlk" \
     && pass "the description holds the title, ended by CR LF" || fail "description: $(od -c "$play/e2eskin.rlk" 2>&1)"
 
 # The new skin is in the settings window's list at once: a click on it, then Enter.
-xdotool windowfocus --sync "$settings" 2>/dev/null
+focus "$settings"
 xdotool mousemove $((SX + 222)) $((SY + 87)) click 1
 key Return
 if wait_colour $((MX + BACK_X)) $((MY + BACK_Y)) "$back" 10; then
