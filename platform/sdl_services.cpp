@@ -33,8 +33,10 @@ std::vector<std::int16_t> defaultChime(int sampleRate)
     return out;
 }
 
-SdlSound::SdlSound(const SdlSystem& sdl)
+SdlSound::SdlSound(const SdlSystem& sdl, TickSource* ticks)
+    : m_drain(std::make_unique<Timer>(nullptr, 0, false, ticks))
 {
+    QObject::connect(m_drain.get(), &Timer::timeout, [this] { pauseWhenDrained(); });
     if (!sdl.audio())
         return;
     SDL_AudioSpec want{};
@@ -50,13 +52,14 @@ SdlSound::SdlSound(const SdlSystem& sdl)
     m_freq = have.freq;
     m_format = have.format;
     m_channels = have.channels;
+    m_bufferFrames = have.samples;
 
     const std::vector<std::int16_t> chime = defaultChime(22050);
     m_chime =
         toDevice(reinterpret_cast<const std::uint8_t*>(chime.data()),
                  static_cast<std::uint32_t>(chime.size() * sizeof(std::int16_t)), AUDIO_S16SYS, 1, 22050)
             .value_or(std::vector<std::uint8_t>());
-    SDL_PauseAudioDevice(m_device, 0);
+    // The device opens paused and stays so until the first cue.
 }
 
 std::optional<std::vector<std::uint8_t>> SdlSound::toDevice(const std::uint8_t* data, std::uint32_t length,
@@ -92,6 +95,30 @@ void SdlSound::queue(const std::uint8_t* data, std::uint32_t length)
 {
     SDL_ClearQueuedAudio(m_device);
     SDL_QueueAudio(m_device, data, length);
+    // Queued first, then resumed: the next buffer the device asks for already holds the cue.
+    SDL_PauseAudioDevice(m_device, 0);
+    m_drain->setInterval(playingMs(length));
+    m_drain->start();
+}
+
+int SdlSound::playingMs(std::uint32_t bytes) const
+{
+    const std::int64_t frameBytes = std::int64_t(m_channels) * (SDL_AUDIO_BITSIZE(m_format) / 8);
+    if (frameBytes <= 0 || m_freq <= 0)
+        return 1000;
+    const std::int64_t frames = bytes / frameBytes + 2 * std::int64_t(m_bufferFrames);
+    return int(std::min<std::int64_t>(frames * 1000 / m_freq + 1, 60 * 60 * 1000));
+}
+
+void SdlSound::pauseWhenDrained()
+{
+    const std::uint32_t left = SDL_GetQueuedAudioSize(m_device);
+    if (left > 0) {
+        m_drain->setInterval(playingMs(left));
+        return;
+    }
+    m_drain->stop();
+    SDL_PauseAudioDevice(m_device, 1);
 }
 
 void SdlSound::playAsync(const QString& waveFile)

@@ -2,8 +2,10 @@
 // Sound and joystick through SDL2. SDL runs without video, on the main thread.
 
 #include "platform/services.h"
+#include "platform/timer.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -25,14 +27,26 @@ private:
 
 // One audio device, one voice. Each sound is loaded from its file at the moment it is asked
 // for, converted to the device's format, and replaces whatever is still queued.
+//
+// The device is paused while it has nothing to play: from the start until the first cue, and
+// again once a cue's samples have all gone to the device. A paused device is fed silence,
+// which is what an empty queue gives anyway, so pausing and resuming are never heard.
 class SdlSound : public SoundService {
 public:
-    explicit SdlSound(const SdlSystem& sdl);
+    // ticks: where the check for a drained queue gets its tick; null for Qt's event loop.
+    explicit SdlSound(const SdlSystem& sdl, TickSource* ticks = nullptr);
     ~SdlSound() override;
     void playAsync(const QString& waveFile) override;
+    // The SDL audio device, 0 when there is none.
+    std::uint32_t device() const { return m_device; }
 
 private:
     void queue(const std::uint8_t* data, std::uint32_t length);
+    // Pauses the device once its queue is empty; else looks again when the rest has played.
+    void pauseWhenDrained();
+    // How long the samples of `bytes` take to play, with the device's own buffer on top.
+    int playingMs(std::uint32_t bytes) const;
+    std::unique_ptr<Timer> m_drain;
     // Samples in the given format converted to the device's; nothing when SDL cannot.
     std::optional<std::vector<std::uint8_t>> toDevice(const std::uint8_t* data, std::uint32_t length,
                                                       std::uint16_t format, std::uint8_t channels,
@@ -42,6 +56,7 @@ private:
     int m_freq = 0;
     std::uint16_t m_format = 0;
     std::uint8_t m_channels = 0;
+    std::uint16_t m_bufferFrames = 0;
 };
 
 class SdlJoystick : public JoystickService {

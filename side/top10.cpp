@@ -199,7 +199,7 @@ void Top10::Form_Load()
         Poistu->setFocus();
     }
 
-    m_main.Max->stop();
+    m_main.holdDispatcher();
 }
 
 void Top10::Lisää_Click()
@@ -256,7 +256,7 @@ void Top10::Poistu_Click()
             msgbox::YesNoQuestion) != msgbox::Yes)
         return;
 
-    m_main.Max->start();
+    m_main.releaseDispatcher();
     m_closing = true;
     accept();
 }
