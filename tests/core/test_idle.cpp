@@ -1,5 +1,6 @@
 // A machine at rest wakes nobody: no timer of the main window runs while its tick could do
-// nothing, and the sound device is paused while it has nothing to play.
+// nothing, and the sound device is paused while it has nothing to play. And what is opened
+// again and again leaves nothing behind.
 
 #include "core/app_settings.h"
 #include "platform/sdl_services.h"
@@ -8,6 +9,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <SDL.h>
@@ -209,6 +212,26 @@ private Q_SLOTS:
         sound.playAsync(dir.filePath(QStringLiteral("missing.wav")));
         QCOMPARE(SDL_GetAudioDeviceStatus(device), SDL_AUDIO_PLAYING);
         QCOMPARE(clock.armedCount(), 1);
+    }
+
+    void everyOpeningOfTheListSharesOnePalette()
+    {
+        // The style caches the buttons' drawn images by palette: one palette for all openings
+        // keeps that cache from growing with every opening.
+        MachineFixture m;
+        QVERIFY(m.load());
+        Hedelma& w = *m.window;
+        auto keys = [&] {
+            Top10 list(w);
+            return std::pair(list.palette().cacheKey(), list.Poistu->palette().cacheKey());
+        };
+        const auto first = keys();
+        QCOMPARE(first.second, first.first);
+        QCOMPARE(keys(), first);
+        QCOMPARE(keys(), first);
+        Top10 list(w);
+        QCOMPARE(list.palette().color(QPalette::Window), systemColor(9));
+        QCOMPARE(list.Nimi->palette().color(QPalette::Window), systemColor(9));
     }
 };
 
