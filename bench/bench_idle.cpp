@@ -24,10 +24,13 @@ struct Figures {
 
 Figures measure(pid_t pid, int seconds)
 {
-    const bench::ProcStat a = bench::procStat(pid);
-    sleep(unsigned(seconds));
-    const bench::ProcStat b = bench::procStat(pid);
-    return {b.cpuMs - a.cpuMs, double(b.wakeups - a.wakeups) / seconds};
+    const double cpu = bench::procStat(pid).cpuMs;
+    bench::WakeupCounter wakeups(pid);
+    for (int i = 0; i < seconds; ++i) {
+        sleep(1);
+        wakeups.sample();
+    }
+    return {bench::procStat(pid).cpuMs - cpu, double(wakeups.total()) / seconds};
 }
 
 // A folder for the game: its reel file, with every strip entry given, and the wave files.
@@ -61,9 +64,10 @@ void waitForSpinEnd(pid_t pid)
 {
     sleep(1);
     for (int i = 0; i < 60; ++i) {
-        const bench::ProcStat a = bench::procStat(pid);
+        bench::WakeupCounter second(pid);
         sleep(1);
-        if (bench::procStat(pid).wakeups - a.wakeups < 25)
+        second.sample();
+        if (second.total() < 25)
             return;
     }
 }

@@ -115,40 +115,43 @@ ProcStat procStat(pid_t pid)
     ProcStat s;
     const std::string base = "/proc/" + std::to_string(pid);
     const long tick = sysconf(_SC_CLK_TCK);
+    std::string line;
+    {
+        std::ifstream stat(base + "/stat");
+        std::getline(stat, line);
+        // The fields after the command name, which is in parentheses and may hold blanks.
+        const size_t close = line.rfind(')');
+        if (close != std::string::npos) {
+            std::istringstream rest(line.substr(close + 2));
+            std::string field;
+            unsigned long utime = 0, stime = 0;
+            for (int i = 3; i <= 15 && rest >> field; ++i) {
+                if (i == 14)
+                    utime = std::stoul(field);
+                if (i == 15)
+                    stime = std::stoul(field);
+            }
+            s.cpuMs = double(utime + stime) * 1000.0 / double(tick);
+        }
+    }
     if (DIR* tasks = opendir((base + "/task").c_str())) {
         while (dirent* e = readdir(tasks)) {
             if (e->d_name[0] == '.')
                 continue;
-            const std::string task = base + "/task/" + e->d_name;
-            std::ifstream stat(task + "/stat");
-            std::string line;
-            std::getline(stat, line);
-            // Fields after the command name, which is in parentheses and may hold blanks.
-            const size_t close = line.rfind(')');
-            if (close != std::string::npos) {
-                std::istringstream rest(line.substr(close + 2));
-                std::string field;
-                unsigned long utime = 0, stime = 0;
-                for (int i = 3; i <= 15 && rest >> field; ++i) {
-                    if (i == 14)
-                        utime = std::stoul(field);
-                    if (i == 15)
-                        stime = std::stoul(field);
-                }
-                s.cpuMs += double(utime + stime) * 1000.0 / double(tick);
-            }
-            std::ifstream status(task + "/status");
+            std::ifstream status(base + "/task/" + e->d_name + "/status");
+            long n = 0;
             while (std::getline(status, line)) {
                 long v = 0;
                 if (std::sscanf(line.c_str(), "voluntary_ctxt_switches: %ld", &v) == 1 ||
                     std::sscanf(line.c_str(), "nonvoluntary_ctxt_switches: %ld", &v) == 1)
-                    s.wakeups += v;
+                    n += v;
             }
+            s.perThread[std::atoi(e->d_name)] = n;
+            s.wakeups += n;
         }
         closedir(tasks);
     }
     std::ifstream status(base + "/status");
-    std::string line;
     while (std::getline(status, line)) {
         long v = 0;
         if (std::sscanf(line.c_str(), "VmHWM: %ld", &v) == 1)
@@ -157,6 +160,27 @@ ProcStat procStat(pid_t pid)
             s.residentKb = v;
     }
     return s;
+}
+
+WakeupCounter::WakeupCounter(pid_t pid) : m_pid(pid)
+{
+    for (const auto& [tid, n] : procStat(pid).perThread)
+        m_threads[tid] = {n, n};
+}
+
+void WakeupCounter::sample()
+{
+    // A thread first seen now was born since the start, with every switch in the stretch.
+    for (const auto& [tid, n] : procStat(m_pid).perThread)
+        m_threads.try_emplace(tid, 0, n).first->second.second = n;
+}
+
+long WakeupCounter::total() const
+{
+    long t = 0;
+    for (const auto& [tid, counts] : m_threads)
+        t += counts.second - counts.first;
+    return t;
 }
 
 double nowMs()

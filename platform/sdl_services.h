@@ -28,29 +28,38 @@ private:
 // One audio device, one voice. Each sound is loaded from its file at the moment it is asked
 // for, converted to the device's format, and replaces whatever is still queued.
 //
-// The device is paused while it has nothing to play: from the start until the first cue, and
-// again once a cue's samples have all gone to the device. A paused device is fed silence,
-// which is what an empty queue gives anyway, so pausing and resuming are never heard.
+// The device is open and running only while there is something to play. Once a cue's samples
+// have all gone to the device it is paused (fed silence, which an empty queue gives anyway, so
+// that is never heard); after QuietCloseMs more without a cue it is closed, because SDL 2 wakes
+// an open device's thread for every buffer, paused or not. The first cue opens it: that is a
+// millisecond or two, and the cue's samples are queued before the device runs.
 class SdlSound : public SoundService {
 public:
-    // ticks: where the check for a drained queue gets its tick; null for Qt's event loop.
+    static constexpr int QuietCloseMs = 10000;
+
+    // ticks: where the checks for a drained queue and a quiet device get their ticks; null for
+    // Qt's event loop.
     explicit SdlSound(const SdlSystem& sdl, TickSource* ticks = nullptr);
     ~SdlSound() override;
     void playAsync(const QString& waveFile) override;
-    // The SDL audio device, 0 when there is none.
+    // The SDL audio device while it is open, else 0.
     std::uint32_t device() const { return m_device; }
 
 private:
+    bool open();
+    void close();
     void queue(const std::uint8_t* data, std::uint32_t length);
     // Pauses the device once its queue is empty; else looks again when the rest has played.
     void pauseWhenDrained();
     // How long the samples of `bytes` take to play, with the device's own buffer on top.
     int playingMs(std::uint32_t bytes) const;
-    std::unique_ptr<Timer> m_drain;
     // Samples in the given format converted to the device's; nothing when SDL cannot.
     std::optional<std::vector<std::uint8_t>> toDevice(const std::uint8_t* data, std::uint32_t length,
                                                       std::uint16_t format, std::uint8_t channels,
                                                       int freq) const;
+    std::unique_ptr<Timer> m_drain;
+    std::unique_ptr<Timer> m_quiet;
+    bool m_audio = false; // SDL's audio is there, and a device could be opened so far
     std::uint32_t m_device = 0;
     std::vector<std::uint8_t> m_chime; // the built-in default sound, in the device's format
     int m_freq = 0;

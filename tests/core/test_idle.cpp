@@ -179,39 +179,51 @@ private Q_SLOTS:
         QCOMPARE(activeTimers(w), QStringList()); // closing wakes nothing that has no work
     }
 
-    void theSoundDeviceIsPausedOnceItsQueueHasDrainedAndResumesAtTheNextCue()
+    void theSoundDeviceRunsOnlyWhileThereIsSomethingToPlay()
     {
         // The dummy driver of the tests' environment: a device that plays to nowhere.
         QTemporaryDir dir;
         const QString longWave = dir.filePath(QStringLiteral("long.wav"));
         writeSilence(longWave, 22050, 5);
+        const QString missing = dir.filePath(QStringLiteral("missing.wav"));
         ManualTicks clock;
         SdlSystem sdl;
         SdlSound sound(sdl, &clock);
-        if (sound.device() == 0)
-            QSKIP("no SDL audio device");
-        const SDL_AudioDeviceID device = sound.device();
-        QCOMPARE(SDL_GetAudioDeviceStatus(device), SDL_AUDIO_PAUSED); // nothing played yet
+        QCOMPARE(sound.device(), 0u); // nothing opened before the first cue
         QCOMPARE(clock.armedCount(), 0);
 
         sound.playAsync(longWave);
+        const SDL_AudioDeviceID device = sound.device();
+        if (device == 0)
+            QSKIP("no SDL audio device");
         QCOMPARE(SDL_GetAudioDeviceStatus(device), SDL_AUDIO_PLAYING);
         QCOMPARE(clock.armedCount(), 1);
         // The first look comes when the cue should be over; a queue that still holds samples
-        // (here most of five seconds, as the first look is moved on by hand) keeps it playing.
+        // (here most of five seconds, the clock being moved on by hand) keeps it playing.
         clock.next();
         QCOMPARE(SDL_GetAudioDeviceStatus(device), SDL_AUDIO_PLAYING);
-        QCOMPARE(clock.armedCount(), 1);
 
         SDL_ClearQueuedAudio(device); // all of it gone to the device
         clock.next();
         QCOMPARE(SDL_GetAudioDeviceStatus(device), SDL_AUDIO_PAUSED);
+        // A cue while paused runs the same device again at once.
+        sound.playAsync(missing); // the chime
+        QCOMPARE(sound.device(), device);
+        QCOMPARE(SDL_GetAudioDeviceStatus(device), SDL_AUDIO_PLAYING);
+
+        SDL_ClearQueuedAudio(device);
+        clock.next();
+        QCOMPARE(SDL_GetAudioDeviceStatus(device), SDL_AUDIO_PAUSED);
+        const qint64 pausedAt = clock.now();
+        QCOMPARE(clock.armedCount(), 1);
+        clock.next(); // a quiet spell: the device is closed and nothing is left to tick
+        QCOMPARE(clock.now() - pausedAt, qint64(SdlSound::QuietCloseMs));
+        QCOMPARE(sound.device(), 0u);
         QCOMPARE(clock.armedCount(), 0);
 
-        // A missing file plays the chime: queued, and the device running again at once.
-        sound.playAsync(dir.filePath(QStringLiteral("missing.wav")));
-        QCOMPARE(SDL_GetAudioDeviceStatus(device), SDL_AUDIO_PLAYING);
-        QCOMPARE(clock.armedCount(), 1);
+        sound.playAsync(missing); // opened again by the next cue, and playing
+        QVERIFY(sound.device() != 0);
+        QCOMPARE(SDL_GetAudioDeviceStatus(sound.device()), SDL_AUDIO_PLAYING);
     }
 
     void everyOpeningOfTheListSharesOnePalette()
