@@ -1,8 +1,8 @@
 // Idle: what the game costs while nothing moves on its screen, next to the bare baseline
 // window. Each program is started under a private Xvfb and left 5 s to settle; then its CPU
 // time and its context switches (every thread's, from /proc) are counted over 30 s: the
-// baseline; the game just started; the game after one losing spin; the game while a win
-// blinks. The two games play on reel files made for the purpose: one where no roll can pay,
+// baseline; the game just started; the game 5 s after the reels of one losing spin stopped;
+// the game while a win blinks (from 5 s after its reels stopped). The two games play on reel files made for the purpose: one where no roll can pay,
 // one where every roll pays. Prints one line: CPU milliseconds and wakeups a second of each.
 //
 // usage: bench_idle GAME BASELINE DATADIR [SECONDS]   (30 unless given; xdotool presses Roll)
@@ -59,17 +59,17 @@ void roll()
         std::fprintf(stderr, "xdotool failed\n");
 }
 
-// Waits until the spin is over: a second with fewer wakeups than a spin makes in a fifth of one.
+// Waits until the reels have stopped: the first second in which the game uses less than 30 ms
+// of CPU (the reels cost several times that), then the same 5 s as after the start.
 void waitForSpinEnd(pid_t pid)
 {
-    sleep(1);
     for (int i = 0; i < 60; ++i) {
-        bench::WakeupCounter second(pid);
+        const double cpu = bench::procStat(pid).cpuMs;
         sleep(1);
-        second.sample();
-        if (second.total() < 25)
-            return;
+        if (bench::procStat(pid).cpuMs - cpu < 30)
+            break;
     }
+    sleep(5);
 }
 
 } // namespace
