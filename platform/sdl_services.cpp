@@ -34,11 +34,9 @@ std::vector<std::int16_t> defaultChime(int sampleRate)
 }
 
 SdlSound::SdlSound(const SdlSystem& sdl, TickSource* ticks)
-    : m_drain(std::make_unique<Timer>(nullptr, 0, false, ticks)),
-      m_quiet(std::make_unique<Timer>(nullptr, QuietCloseMs, false, ticks)), m_audio(sdl.audio())
+    : m_drain(std::make_unique<Timer>(nullptr, 0, false, ticks)), m_audio(sdl.audio())
 {
     QObject::connect(m_drain.get(), &Timer::timeout, [this] { pauseWhenDrained(); });
-    QObject::connect(m_quiet.get(), &Timer::timeout, [this] { close(); });
 }
 
 bool SdlSound::open()
@@ -75,7 +73,6 @@ bool SdlSound::open()
 
 void SdlSound::close()
 {
-    m_quiet->stop();
     m_drain->stop();
     if (m_device)
         SDL_CloseAudioDevice(m_device);
@@ -116,7 +113,6 @@ void SdlSound::queue(const std::uint8_t* data, std::uint32_t length)
     SDL_QueueAudio(m_device, data, length);
     // Queued first, then resumed: the next buffer the device asks for already holds the cue.
     SDL_PauseAudioDevice(m_device, 0);
-    m_quiet->stop();
     m_drain->setInterval(playingMs(length));
     m_drain->start();
 }
@@ -139,7 +135,6 @@ void SdlSound::pauseWhenDrained()
     }
     m_drain->stop();
     SDL_PauseAudioDevice(m_device, 1);
-    m_quiet->start();
 }
 
 void SdlSound::playAsync(const QString& waveFile)

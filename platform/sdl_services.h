@@ -28,17 +28,15 @@ private:
 // One audio device, one voice. Each sound is loaded from its file at the moment it is asked
 // for, converted to the device's format, and replaces whatever is still queued.
 //
-// The device is open and running only while there is something to play. Once a cue's samples
-// have all gone to the device it is paused (fed silence, which an empty queue gives anyway, so
-// that is never heard); after QuietCloseMs more without a cue it is closed, because SDL 2 wakes
-// an open device's thread for every buffer, paused or not. The first cue opens it: that is a
-// millisecond or two, and the cue's samples are queued before the device runs.
+// The device is opened by the first cue (a millisecond or two; the cue's samples are queued
+// before it runs), so a game that makes no sound never starts SDL's audio thread. Once a cue's
+// samples have all gone to the device it is paused: fed silence, which an empty queue gives
+// anyway, so pausing and resuming are never heard. SDL 2 still wakes the thread of a paused
+// device for every buffer; closing it would stop that, but SDL's close waits for the device
+// to drain, which held the program up to well over a second, measured on PulseAudio.
 class SdlSound : public SoundService {
 public:
-    static constexpr int QuietCloseMs = 10000;
-
-    // ticks: where the checks for a drained queue and a quiet device get their ticks; null for
-    // Qt's event loop.
+    // ticks: where the check for a drained queue gets its tick; null for Qt's event loop.
     explicit SdlSound(const SdlSystem& sdl, TickSource* ticks = nullptr);
     ~SdlSound() override;
     void playAsync(const QString& waveFile) override;
@@ -58,7 +56,6 @@ private:
                                                       std::uint16_t format, std::uint8_t channels,
                                                       int freq) const;
     std::unique_ptr<Timer> m_drain;
-    std::unique_ptr<Timer> m_quiet;
     bool m_audio = false; // SDL's audio is there, and a device could be opened so far
     std::uint32_t m_device = 0;
     std::vector<std::uint8_t> m_chime; // the built-in default sound, in the device's format

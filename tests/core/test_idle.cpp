@@ -179,7 +179,7 @@ private Q_SLOTS:
         QCOMPARE(activeTimers(w), QStringList()); // closing wakes nothing that has no work
     }
 
-    void theSoundDeviceRunsOnlyWhileThereIsSomethingToPlay()
+    void theSoundDeviceOpensAtTheFirstCueAndIsPausedOnceItsQueueHasDrained()
     {
         // The dummy driver of the tests' environment: a device that plays to nowhere.
         QTemporaryDir dir;
@@ -214,16 +214,7 @@ private Q_SLOTS:
         SDL_ClearQueuedAudio(device);
         clock.next();
         QCOMPARE(SDL_GetAudioDeviceStatus(device), SDL_AUDIO_PAUSED);
-        const qint64 pausedAt = clock.now();
-        QCOMPARE(clock.armedCount(), 1);
-        clock.next(); // a quiet spell: the device is closed and nothing is left to tick
-        QCOMPARE(clock.now() - pausedAt, qint64(SdlSound::QuietCloseMs));
-        QCOMPARE(sound.device(), 0u);
-        QCOMPARE(clock.armedCount(), 0);
-
-        sound.playAsync(missing); // opened again by the next cue, and playing
-        QVERIFY(sound.device() != 0);
-        QCOMPARE(SDL_GetAudioDeviceStatus(sound.device()), SDL_AUDIO_PLAYING);
+        QCOMPARE(clock.armedCount(), 0); // nothing left to tick until the next cue
     }
 
     void everyOpeningOfTheListSharesOnePalette()
