@@ -2,12 +2,14 @@
 // nothing, and the sound device is paused while it has nothing to play. And what is opened
 // again and again leaves nothing behind.
 
+#include "appearance/asetukset.h"
 #include "core/app_settings.h"
 #include "platform/sdl_services.h"
 #include "side/top10.h"
 #include "support/fixtures.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -146,6 +148,20 @@ private Q_SLOTS:
         // Switched off in the settings: the dispatcher goes to sleep at once.
         AppSettings.Pad = 0;
         w.armDispatcher();
+        QCOMPARE(activeTimers(w), QStringList());
+    }
+
+    void theGamepadBoxOfTheSettingsWindowWakesAndStillsTheDispatcher()
+    {
+        MachineFixture m;
+        QVERIFY(m.load());
+        Hedelma& w = *m.window;
+        Asetukset settings(w);
+        QCOMPARE(activeTimers(w), QStringList());
+        settings.SETpad->setChecked(true);
+        QCOMPARE(activeTimers(w), QStringList{QStringLiteral("Max")});
+        QCOMPARE(w.Max->activeInterval(), 100);
+        settings.SETpad->setChecked(false);
         QCOMPARE(activeTimers(w), QStringList());
     }
 
