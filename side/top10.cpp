@@ -3,6 +3,7 @@
 #include "core/app_settings.h"
 #include "core/hedelma.h"
 #include "platform/controls.h"
+#include "platform/timer.h"
 #include "platform/units.h"
 #include "platform/windows.h"
 #include "rules/scramble.h"
@@ -127,13 +128,24 @@ void Top10::buildControls()
 
     // The arrow points down at the gamepad's target from above it; it only shows the target, so
     // clicks pass through it to the buttons.
-    Nuoli = new ImageBox(this);
+    Nuoli = new PadArrow(this, 1);
     Nuoli->setTwips(3120, 2640, 480, 480);
-    Nuoli->setStretch(true);
     Nuoli->setPicture(m_main.Arw[0]);
-    Nuoli->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Nuoli->setProperty("tag", QStringLiteral("1"));
     Nuoli->hide();
+    m_pad.emplace(
+        m_main, *Nuoli, std::array<QWidget*, 2>{Poistu, Lisää},
+        [this](int target) {
+            // A disabled Add only sounds.
+            if (target == 0)
+                Poistu_Click();
+            else if (Lisää->isEnabled())
+                Lisää_Click();
+            m_main.WKeyDown();
+        },
+        [this] { return m_asking; });
+    // The gamepad's poll, from the opening to the closing, whatever the gamepad setting.
+    Joy = new Timer(this, 100, true, m_main.platform().ticks);
+    connect(Joy, &Timer::timeout, this, [this] { Joy_Timer(); });
 }
 
 top10::List Top10::rows() const
@@ -179,11 +191,11 @@ void Top10::Form_Load()
     }
     setRows(list);
 
+    // The player is on the gamepad: show where it points, and let it be read once before
+    // the verdict, while Add is still disabled.
     if (!m_main.Nuoli->isHidden()) {
-        Nuoli->show();
-        QFont f = Lisää->font();
-        f.setBold(true);
-        Lisää->setFont(f);
+        m_pad->showAtOpening();
+        m_pad->poll();
     }
 
     const QString score = m_main.Yhteen->caption();
@@ -264,6 +276,17 @@ void Top10::Poistu_Click()
 void Top10::reject()
 {
     Poistu_Click();
+}
+
+void Top10::done(int result)
+{
+    Joy->stop();
+    QDialog::done(result);
+}
+
+void Top10::Joy_Timer()
+{
+    m_pad->poll();
 }
 
 void Top10::closeEvent(QCloseEvent* event)
