@@ -21,8 +21,16 @@ public:
 class FakeJoystick : public JoystickService {
 public:
     bool joyGetPos(JoyInfo& record) override;
-    std::deque<JoyInfo> script; // one record per read; none left: no joystick
+    // One record per read; once they have run out, no joystick: centred, no button.
+    std::deque<JoyInfo> script;
+    int reads = 0;
+    // Scripts `count` reads of the same record.
+    void hold(const JoyInfo& record, int count) { script.insert(script.end(), count, record); }
 };
+
+// Joystick records as the pad makes them: the stick pushed (-1, 0 or +1 on each axis, up is
+// -1) and a button held or not.
+JoyInfo padRecord(int stickX, int stickY, bool button);
 
 class ScriptedRandom : public RandomService {
 public:
