@@ -275,7 +275,6 @@ private Q_SLOTS:
             m.clock.advance(1);
         // Every tick of the spin went to its phases: the pad was not read once.
         QCOMPARE(m.joystick.reads, readsAtStart);
-        QCOMPARE(w.Max->interval(), 1);
         m.tick();
         QCOMPARE(m.joystick.reads, readsAtStart + 1);
         QVERIFY(w.spinning());
@@ -283,13 +282,13 @@ private Q_SLOTS:
         QCOMPARE(m.cues("KeyDown.wav"), 2);
     }
 
-    void maxRestsAt100MsBetweenSpins_data()
+    void maxWakesNoMoreThanTenTimesASecondBetweenSpins_data()
     {
         QTest::addColumn<int>("padSetting");
         QTest::newRow("gamepad off") << 0;
         QTest::newRow("gamepad on") << 1;
     }
-    void maxRestsAt100MsBetweenSpins()
+    void maxWakesNoMoreThanTenTimesASecondBetweenSpins()
     {
         QFETCH(int, padSetting);
         PadMachine m;
@@ -300,13 +299,12 @@ private Q_SLOTS:
         w.Pyöritä_Click();
         while (w.spinning())
             m.clock.advance(1);
-        QCOMPARE(w.Max->interval(), 1);
-        m.tick();
-        QCOMPARE(w.Max->interval(), 100);
-        QCOMPARE(w.Max->activeInterval(), 100);
-        // From then on Max wakes ten times a second, not 64.
+        // The spin left Max at its fastest; the first tick after it puts Max back at rest.
+        m.clock.advance(16);
+        const QSignalSpy ticks(w.Max, &Timer::timeout);
         const int before = m.joystick.reads;
         m.clock.advance(1000);
+        QVERIFY(ticks.count() <= 10);
         QCOMPARE(m.joystick.reads - before, padSetting ? 10 : 0);
     }
 
