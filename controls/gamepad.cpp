@@ -6,6 +6,7 @@
 #include "core/hedelma.h"
 
 #include <QApplication>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -13,19 +14,6 @@ constexpr int RestMs = 100;
 // While the pad steers the window Max runs at its fastest, so the move is smooth.
 constexpr int MoveMs = 1;
 constexpr int MoveStepTwips = 15;
-
-// Marks the pad's own press while it runs: a press can open a menu, a question or a window
-// with a loop of its own, in which Max goes on ticking.
-class BusyGuard {
-public:
-    explicit BusyGuard(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~BusyGuard() { m_flag = false; }
-    BusyGuard(const BusyGuard&) = delete;
-    BusyGuard& operator=(const BusyGuard&) = delete;
-
-private:
-    bool& m_flag;
-};
 
 } // namespace
 
@@ -115,7 +103,9 @@ void Hedelma::padRedraw()
 
 void Hedelma::padPress(const pad::Reading& r)
 {
-    BusyGuard busy(m_padBusy);
+    // A press can open a menu, a question or a window with a loop of its own, in which Max
+    // goes on ticking; the steps wait until it is over.
+    const QScopedValueRollback<bool> busy(m_padBusy, true);
     const int t = padTarget();
     const pad::Target& row = pad::target(t);
     switch (row.press) {

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <limits>
 
@@ -49,19 +50,6 @@ Label* plainLabel(QWidget* parent, Qt::Alignment alignment, Label::Fit fit)
     label->setFit(fit);
     return label;
 }
-
-// Flags the handlers while a message box of the window is open, so that a second press
-// (a held gamepad button) cannot stack a second box on the first.
-class AskingGuard {
-public:
-    explicit AskingGuard(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~AskingGuard() { m_flag = false; }
-    AskingGuard(const AskingGuard&) = delete;
-    AskingGuard& operator=(const AskingGuard&) = delete;
-
-private:
-    bool& m_flag;
-};
 
 } // namespace
 
@@ -169,7 +157,9 @@ void Top10::setRows(const top10::List& list)
 
 int Top10::ask(const QString& text, int style)
 {
-    AskingGuard guard(m_asking);
+    // Flags the handlers while the box is open, so that a second press (a held gamepad
+    // button) cannot stack a second box on the first.
+    const QScopedValueRollback<bool> guard(m_asking, true);
     return m_main.platform().messages.msgBox(this, text, style, GameTitle);
 }
 
