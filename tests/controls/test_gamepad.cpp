@@ -18,13 +18,12 @@ const JoyInfo Press = padRecord(0, 0, true);
 
 // A machine with the gamepad switched on, its sound on, and the arrow where a test puts it.
 struct PadMachine : MachineFixture {
-    bool loadWithPad()
+    // The setting stored, as the settings window leaves it, so the machine starts with it.
+    bool loadWithPad(int pad = 1)
     {
-        if (!load())
-            return false;
-        AppSettings.Pad = 1;
-        AppSettings.Sound = 1;
-        return true;
+        store->saveSetting(StoreApp, StoreSection, QStringLiteral("Pad"), QString::number(pad));
+        store->saveSetting(StoreApp, StoreSection, QStringLiteral("Sound"), QStringLiteral("1"));
+        return load() && AppSettings.Pad == pad;
     }
     Hedelma& w() { return *window; }
     // The arrow shown at a target, as after a reveal and some moves.
@@ -292,8 +291,7 @@ private Q_SLOTS:
     {
         QFETCH(int, padSetting);
         PadMachine m;
-        QVERIFY(m.loadWithPad());
-        AppSettings.Pad = static_cast<std::int16_t>(padSetting);
+        QVERIFY(m.loadWithPad(padSetting));
         Hedelma& w = m.w();
         m.random.fallback = 0.004;
         w.Pyöritä_Click();

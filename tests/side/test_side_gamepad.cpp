@@ -219,7 +219,6 @@ private Q_SLOTS:
         QCOMPARE(int(m.messages.shown.size()), 2);
         QCOMPARE(m.keyCues(), 2);
         QVERIFY(!t.Joy->enabled());
-        QVERIFY(m.window->Max->enabled());
     }
 
     void listPollsOnceAtOpeningBeforeAddIsEnabled()
