@@ -20,7 +20,7 @@ public:
     SidePad(Hedelma& main, PadArrow& arrow, std::array<QWidget*, 2> targets,
             std::function<void(int target)> press, std::function<bool()> busy = {});
 
-    // Shows the arrow at its design place with the design target's caption bold, as a window
+    // Shows the arrow where it starts, with its first target's caption bold, as a window
     // does when it opens while the main window's arrow shows.
     void showAtOpening();
     void poll();

@@ -70,13 +70,13 @@ private Q_SLOTS:
         QVERIFY(m.loadWithPad());
         Hedelma& w = m.w();
         m.makeLocksAvailable();
-        const QRect design = w.Nuoli->geometry();
+        const QRect atStart = w.Nuoli->geometry();
         m.joystick.hold(Press, 2);
 
         m.tick();
         QVERIFY(!w.Nuoli->isHidden());
         QCOMPARE(w.padTarget(), 0);
-        QCOMPARE(w.Nuoli->geometry(), design);
+        QCOMPARE(w.Nuoli->geometry(), atStart);
         QVERIFY(!w.isHeld(0));
         QVERIFY(m.sound.played.isEmpty());
 

@@ -107,18 +107,18 @@ private Q_SLOTS:
         QVERIFY(m.loadFor());
         m.window->Nuoli->show();
         const SideView v = open(m, window);
-        const int design = v.arrow->target();
-        const QPoint designPlace = v.arrow->pos();
+        const int start = v.arrow->target();
+        const QPoint startPlace = v.arrow->pos();
         // Pushed further the way it already points, and left or right: nothing changes.
-        const int further = design == 0 ? -1 : 1;
+        const int further = start == 0 ? -1 : 1;
         m.joystick.script = {padRecord(0, further, false), padRecord(-1, 0, false), padRecord(1, 0, false)};
         m.polls(3);
-        QCOMPARE(v.arrow->target(), design);
-        QCOMPARE(v.arrow->pos(), designPlace);
+        QCOMPARE(v.arrow->target(), start);
+        QCOMPARE(v.arrow->pos(), startPlace);
 
         m.joystick.script = {padRecord(1, -further, false)};
         m.poll();
-        const int other = 1 - design;
+        const int other = 1 - start;
         QCOMPARE(v.arrow->target(), other);
         QCOMPARE(v.arrow->pos(), other == 0 ? upperPlace : lowerPlace);
         QCOMPARE(v.upper->font().bold(), other == 0);
@@ -126,10 +126,10 @@ private Q_SLOTS:
 
         m.joystick.script = {padRecord(0, further, false)};
         m.poll();
-        QCOMPARE(v.arrow->target(), design);
-        QCOMPARE(v.arrow->pos(), design == 0 ? upperPlace : lowerPlace);
-        QCOMPARE(v.upper->font().bold(), design == 0);
-        QCOMPARE(v.lower->font().bold(), design == 1);
+        QCOMPARE(v.arrow->target(), start);
+        QCOMPARE(v.arrow->pos(), start == 0 ? upperPlace : lowerPlace);
+        QCOMPARE(v.upper->font().bold(), start == 0);
+        QCOMPARE(v.lower->font().bold(), start == 1);
         QCOMPARE(m.keyCues(), 0);
     }
 
