@@ -184,6 +184,9 @@ void Top10::Form_Load()
     }
     setRows(list);
 
+    // Stopped before the pad's first read, which can press Close and so start it again.
+    m_main.Max->stop();
+
     // The player is on the gamepad: show where it points, and let it be read once before
     // the verdict, while Add is still disabled.
     if (!m_main.Nuoli->isHidden()) {
@@ -203,8 +206,6 @@ void Top10::Form_Load()
     } else {
         Poistu->setFocus();
     }
-
-    m_main.Max->stop();
 }
 
 void Top10::Lisää_Click()
@@ -293,5 +294,11 @@ void Top10::closeEvent(QCloseEvent* event)
 
 void Hedelma::showTop10()
 {
-    windows::runModal(new Top10(*this));
+    auto* list = new Top10(*this);
+    // The pad's first read, at the opening, may already have pressed Close.
+    if (list->closed()) {
+        delete list;
+        return;
+    }
+    windows::runModal(list);
 }

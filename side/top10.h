@@ -33,6 +33,8 @@ public:
     void Lisää_Click();  // Add
     void Poistu_Click(); // Close: the window's only way out
     void Joy_Timer();    // one poll of the gamepad
+    // Close has closed the window; the gamepad can do that while the window opens.
+    bool closed() const { return m_closing; }
 
     // Escape presses Close; the window never closes behind the player's back.
     void reject() override;

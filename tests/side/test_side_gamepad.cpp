@@ -9,6 +9,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QtTest>
 #include <memory>
 
@@ -234,6 +235,22 @@ private Q_SLOTS:
         QVERIFY(m.messages.shown.empty());
         QVERIFY(m.list->Lisää->isEnabled());
         QVERIFY(m.list->Lisää->font().bold());
+    }
+
+    void listClosedByTheOpeningReadIsNeverShownAndLeavesMaxRunning()
+    {
+        SideMachine m;
+        QVERIFY(m.loadFor(0));
+        m.window->Nuoli->show();
+        QVERIFY(m.window->Max->enabled());
+        // Stick up and a button down at the moment the list opens: up to Close, pressed.
+        m.joystick.script = {padRecord(0, -1, true)};
+        const ModalAnswer shown([](QWidget* modal) { modal->close(); });
+        m.window->showTop10();
+        QVERIFY(!shown.answered());
+        QVERIFY(m.window->Max->enabled());
+        QVERIFY(QSettings(m.settingsFile(), QSettings::IniFormat).contains("Luckwell/TOP100"));
+        QCOMPARE(m.keyCues(), 1);
     }
 
     void sideWindowsPollWhateverTheGamepadSetting_data()
