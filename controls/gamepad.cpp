@@ -50,9 +50,8 @@ void Hedelma::Gamepad_Step()
         padRedraw();
 
     if (r.PadButton == 0) {
-        const QPoint origin = padDragOrigin();
-        PadDragX = static_cast<std::int16_t>(origin.x());
-        PadDragY = static_cast<std::int16_t>(origin.y());
+        PadDragX = DragX;
+        PadDragY = DragY;
         return;
     }
     padPress(r);
@@ -117,7 +116,7 @@ void Hedelma::padPress(const pad::Reading& r)
         Nimit_Click(row.pressIndex);
         break;
     case pad::Press::Menu:
-        padOpenMenu();
+        showPopupMenu();
         break;
     case pad::Press::MoveWindow:
         Max->setInterval(MoveMs);
@@ -125,7 +124,7 @@ void Hedelma::padPress(const pad::Reading& r)
         // up; an addition past 16 bits is left undone and the window rests where it is.
         PadDragX = pad::addWithin16(PadDragX, MoveStepTwips * r.StickX);
         PadDragY = pad::addWithin16(PadDragY, MoveStepTwips * r.StickY);
-        padMoveWindow(PadDragX, PadDragY);
+        Otsike_MouseMove(1, 0, PadDragX, PadDragY);
         break;
     case pad::Press::Close:
         if (AppSettings.Quit == 0 &&
@@ -137,32 +136,4 @@ void Hedelma::padPress(const pad::Reading& r)
     }
     if (pad::pressCues(t))
         WKeyDown();
-}
-
-QPoint Hedelma::padDragOrigin() const
-{
-    // Where a drag of the title grabbed it; no drag grabs the title yet, so 0, 0.
-    return {0, 0};
-}
-
-void Hedelma::padMoveWindow(int xTwips, int yTwips)
-{
-    // As a move of the left button over the title at (x, y): the window follows the pointer's
-    // offset from the grab point, and stays on the screen.
-    const QPoint origin = padDragOrigin();
-    const QSize area = m_platform.screen.screenSize();
-    const QRect frame = frameGeometry();
-    auto kept = [](int v, int most) { return std::max(0, std::min(v, most)); };
-    const int left = kept(frame.x() + units::px(xTwips - origin.x()), area.width() - frame.width());
-    const int top = kept(frame.y() + units::px(yTwips - origin.y()), area.height() - frame.height());
-    if (left != frame.x() || top != frame.y())
-        move(left, top);
-    if (AppSettings.Header == 2)
-        SetHeader(QStringLiteral("Move"));
-}
-
-void Hedelma::padOpenMenu()
-{
-    if (AppSettings.Header == 2)
-        SetHeader(QStringLiteral("Menu"));
 }

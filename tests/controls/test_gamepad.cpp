@@ -454,16 +454,50 @@ private Q_SLOTS:
         QCOMPARE(m.programEnds, 1);
     }
 
-    void menuPressWritesMenuInHelpMode()
+    void menuPressOpensThePopupMenuAtTheIconAndNeverASecond()
     {
         PadMachine m;
         QVERIFY(m.loadWithPad());
         AppSettings.Header = 2;
         m.pointAt(7);
+        size_t shownInside = 0;
+        m.popups.whileShown = [&] {
+            // The menu's own loop: Max ticks on and the button is still down.
+            m.joystick.hold(Press, 5);
+            m.ticks(5);
+            shownInside = m.popups.shown.size();
+        };
         m.joystick.hold(Press, 1);
         m.tick();
+        QCOMPARE(m.popups.shown.size(), size_t(1));
+        QCOMPARE(shownInside, size_t(1));
+        QCOMPARE(m.popups.shown[0].at, QPoint(0, 16));
         QCOMPARE(m.w().Otsike->caption(), QStringLiteral("Menu"));
         QCOMPARE(m.cues("KeyDown.wav"), 1);
+    }
+
+    void windowMoveMeasuresFromTheLastTitleDragsGrabPoint()
+    {
+        PadMachine m;
+        QVERIFY(m.loadWithPad());
+        Hedelma& w = m.w();
+        // A drag by the mouse grabbed the title at (1500, 105) twips and let go.
+        w.Otsike_MouseDown(1, 0, 1500, 105);
+        w.Otsike_MouseUp(1, 0, 1500, 105);
+        const QPoint start = w.pos();
+        m.pointAt(8);
+        // A tick with no button takes up the grab point; held, the offset grows from it.
+        m.joystick.hold(Centred, 1);
+        m.tick();
+        QCOMPARE(int(w.PadDragX), 1500);
+        m.joystick.hold(padRecord(0, 1, true), 2);
+        m.ticks(2);
+        QCOMPARE(int(w.PadDragY), 105 + 30);
+        QCOMPARE(w.pos(), start + QPoint(0, 1 + 2));
+        m.joystick.hold(Centred, 1);
+        m.tick();
+        QCOMPARE(int(w.PadDragX), 1500);
+        QCOMPARE(int(w.PadDragY), 105);
     }
 };
 
