@@ -8,6 +8,7 @@
 #include "platform/windows.h"
 #include "rules/scramble.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -38,6 +39,25 @@ const QString& placeholderScoreStored()
     return s;
 }
 
+// The window's background is the title-bar text colour. It is the palette of the class rather
+// than of each window: the style keeps the buttons' drawn images keyed by their palette, and
+// a palette set on each new window is a new key every time, which would leave another set of
+// those images in the pixmap cache at every opening. Made again only when the application's
+// palette changes.
+void useListPalette()
+{
+    static qint64 madeFrom = -1;
+    const QPalette app = QApplication::palette();
+    if (app.cacheKey() == madeFrom)
+        return;
+    QPalette pal = app;
+    pal.setColor(QPalette::Window, systemColor(9));
+    // Taken as the window's natural palette, which the window and its controls then share.
+    pal.setResolveMask(0);
+    QApplication::setPalette(pal, "Top10");
+    madeFrom = app.cacheKey();
+}
+
 // Names come from players and from the settings file, so they are drawn exactly as they are:
 // no markup, and no "&" taken for an access key. A name too long for its column ends in "…";
 // a number too wide for its column is drawn smaller instead.
@@ -58,9 +78,9 @@ Top10::Top10(Hedelma& main)
 {
     setWindowTitle(QStringLiteral("TOP 10 of Orvanta Luckwell"));
     setFixedSize(units::px(WidthTwips), units::px(HeightTwips));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, systemColor(9));
-    setPalette(pal);
+    useListPalette();
+    // Takes up the class's palette at once, not only when the window is first polished.
+    setPalette(QPalette());
     setAutoFillBackground(true);
     buildControls();
     Form_Load();
@@ -184,8 +204,8 @@ void Top10::Form_Load()
     }
     setRows(list);
 
-    // Stopped before the pad's first read, which can press Close and so start it again.
-    m_main.Max->stop();
+    // Held before the pad's first read, which can press Close and so let it go again.
+    m_main.holdDispatcher();
 
     // The player is on the gamepad: show where it points, and let it be read once before
     // the verdict, while Add is still disabled.
@@ -262,7 +282,7 @@ void Top10::Poistu_Click()
             msgbox::YesNoQuestion) != msgbox::Yes)
         return;
 
-    m_main.Max->start();
+    m_main.releaseDispatcher();
     m_closing = true;
     accept();
 }

@@ -240,6 +240,8 @@ private Q_SLOTS:
     void listClosedByTheOpeningReadIsNeverShownAndLeavesMaxRunning()
     {
         SideMachine m;
+        // With the gamepad on, so that the main window's dispatcher runs between spins.
+        m.store->saveSetting(StoreApp, StoreSection, QStringLiteral("Pad"), QStringLiteral("1"));
         QVERIFY(m.loadFor(0));
         m.window->Nuoli->show();
         QVERIFY(m.window->Max->enabled());
