@@ -9,16 +9,9 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
-const QString ContactA = QStringLiteral("support@orvanta.example");
-const QString ContactB = QStringLiteral("luckwell@games.example.org");
-} // namespace
-
 QString Hedelma::contactSentence() const
 {
-    return QStringLiteral("If there're more problems, please contact creator at ") + ContactA +
-           QStringLiteral(" or ") + ContactB +
-           QStringLiteral(". Remember to tell everything containing to the problem (error message etc.)");
+    return ::contactSentence();
 }
 
 void Hedelma::applyFontsAndColours()
@@ -62,10 +55,7 @@ bool Hedelma::Form_Load()
         ReelPos[k] = static_cast<std::int16_t>(random.rnd() * StripLengths[k]);
 
     if (!FileExists(StripFileName)) {
-        m_platform.messages.msgBox(this,
-                                   QStringLiteral("'Rullat.txt' missing! It should be found at directory '") +
-                                       QDir::currentPath() + QStringLiteral("'.") + QChar(13) +
-                                       contactSentence(),
+        m_platform.messages.msgBox(this, stripFileMissingMessage(StripFileName, QDir::currentPath()),
                                    msgbox::OkOnly, GameTitle);
         return false;
     }
@@ -85,22 +75,16 @@ bool Hedelma::readStripFile()
     const auto text = textfile::readAll(StripFileName);
     QString problem;
     if (!text) {
-        problem = QStringLiteral("it cannot be read");
+        problem = StripFileUnreadable;
     } else {
         auto parsed = parseStrips(*text);
         if (auto* strips = std::get_if<Strips>(&parsed)) {
             m_strips = std::move(*strips);
             return true;
         }
-        const auto& e = std::get<StripError>(parsed);
-        problem = QStringLiteral("entry %1 (line %2) %3").arg(e.entry).arg(e.line).arg(e.what);
+        problem = stripErrorText(std::get<StripError>(parsed));
     }
-    m_platform.messages.msgBox(this,
-                               QStringLiteral("'Rullat.txt' at directory '") + QDir::currentPath() +
-                                   QStringLiteral("' is damaged: ") + problem +
-                                   QStringLiteral(". It should hold 37 fruit numbers from 0 to 7, separated "
-                                                  "by commas or line breaks.") +
-                                   QChar(13) + contactSentence(),
+    m_platform.messages.msgBox(this, stripFileDamagedMessage(StripFileName, QDir::currentPath(), problem),
                                msgbox::OkOnly, GameTitle);
     return false;
 }
