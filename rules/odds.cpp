@@ -56,6 +56,26 @@ std::array<int, 3> defaultBounds()
     return {SpinPhases[0].bound, SpinPhases[1].bound, SpinPhases[2].bound};
 }
 
+bool phaseMovesReel(int phase, int reel, HoldSet held)
+{
+    return reel >= SpinPhases[static_cast<size_t>(phase)].firstReel && !holds(held, reel);
+}
+
+int phaseSteps(int phase, HoldSet held, int drawn)
+{
+    return holds(held, SpinPhases[static_cast<size_t>(phase)].firstReel) ? 1 : drawn;
+}
+
+std::array<int, 3> reelSteps(HoldSet held, const std::array<int, 3>& drawn)
+{
+    std::array<int, 3> steps{};
+    for (int p = 0; p < 3; ++p)
+        for (int k = 0; k < 3; ++k)
+            if (phaseMovesReel(p, k, held))
+                steps[static_cast<size_t>(k)] += phaseSteps(p, held, drawn[static_cast<size_t>(p)]);
+    return steps;
+}
+
 // --- the reels ---
 
 ReelModel::ReelModel(Strips strips, std::array<int, 3> bounds) : m_strips(std::move(strips)), m_bound(bounds)
@@ -109,15 +129,15 @@ std::vector<ReelModel::PhaseMove> ReelModel::phaseMoves(HoldSet held) const
         const int stopper = SpinPhases[p].firstReel;
         std::array<bool, 3> moves{};
         int modulus = 1;
-        for (int k = stopper; k < 3; ++k)
-            if (!holds(held, k)) {
+        for (int k = 0; k < 3; ++k)
+            if (phaseMovesReel(int(p), k, held)) {
                 moves[static_cast<size_t>(k)] = true;
                 modulus = std::lcm(modulus, m_length[static_cast<size_t>(k)]);
             }
         if (std::none_of(moves.begin(), moves.end(), [](bool b) { return b; }))
             continue; // a phase of held reels only moves nothing
         Distribution folded(static_cast<size_t>(modulus), 0);
-        if (holds(held, stopper)) {
+        if (phaseSteps(int(p), held, 0) == 1) {
             folded[static_cast<size_t>(1 % modulus)] = 1; // a held stopper: one step
         } else {
             const Distribution& length = m_phaseLength[static_cast<size_t>(stopper)];

@@ -40,6 +40,15 @@ QString holdName(HoldSet held);
 
 std::array<int, 3> defaultBounds();
 
+// Whether phase p (0 .. 2) steps reel k under these holds: a phase steps the free reels from
+// its stopper to the right one.
+bool phaseMovesReel(int phase, int reel, HoldSet held);
+// The steps a phase lasts when its stop draws alone would end it after `drawn`: one when its
+// stopper is held.
+int phaseSteps(int phase, HoldSet held, int drawn);
+// How many steps each reel moves in a roll whose phases the draws would end after these.
+std::array<int, 3> reelSteps(HoldSet held, const std::array<int, 3>& drawn);
+
 // The three reels over their strips, and how one roll moves them.
 class ReelModel {
 public:
