@@ -1,0 +1,176 @@
+// The computed odds against the real machine: a million spins through the real Roll, phase
+// timers, dispatcher, holds and payout, on a hand-moved clock, first by a player who never
+// holds, then by one who takes the best hold at every chance; each lands within its confidence
+// interval of the computed figure, or the benchmark says so and fails. Also times the
+// computation itself. Not a test; run from a build configured with -DLUCKWELL_BENCH=ON:
+//
+//     QT_QPA_PLATFORM=offscreen bench_odds [SPINS] [--clock] [--strips FILE]
+//
+// --clock draws with the game's own generator, re-seeded from the clock at every step, as the
+// game does (slower); by default a fixed-seed stream makes runs repeatable.
+
+#include "core/hedelma.h"
+#include "platform/qt_services.h"
+#include "rules/odds.h"
+#include "support/fakes.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+#include <cstdio>
+#include <random>
+
+namespace {
+
+// A repeatable stream: re-seeding does nothing, so the draws are those of one generator.
+class StreamRandom : public RandomService {
+public:
+    void randomize() override {}
+    double rnd() override { return static_cast<double>(m_engine() >> 11) * 0x1.0p-53; }
+
+private:
+    std::mt19937_64 m_engine{20261220};
+};
+
+// Mean and its standard error by batch means: holds make rolls depend on the roll before,
+// so single rolls are not independent, but batches of many rolls nearly are.
+class Tally {
+public:
+    void add(double x)
+    {
+        m_batch += x;
+        if (++m_inBatch == BatchSize) {
+            m_batches.push_back(m_batch / BatchSize);
+            m_batch = 0;
+            m_inBatch = 0;
+        }
+    }
+    double mean() const
+    {
+        double s = 0;
+        for (double b : m_batches)
+            s += b;
+        return m_batches.empty() ? 0 : s / double(m_batches.size());
+    }
+    double standardError() const
+    {
+        const double m = mean();
+        double s = 0;
+        for (double b : m_batches)
+            s += (b - m) * (b - m);
+        const double n = double(m_batches.size());
+        return n > 1 ? std::sqrt(s / (n - 1) / n) : 0;
+    }
+
+private:
+    static constexpr int BatchSize = 1000;
+    std::vector<double> m_batches;
+    double m_batch = 0;
+    int m_inBatch = 0;
+};
+
+// Within three standard errors: a fair result falls outside about once in 370 checks.
+bool report(const char* what, const Tally& t, double exact)
+{
+    const double se = t.standardError();
+    const double z = se > 0 ? (t.mean() - exact) / se : 0;
+    const bool inside = std::fabs(z) <= 3;
+    std::printf("  %-16s %.5f +- %.5f (3 standard errors), computed %.5f, z = %+.2f  %s\n", what, t.mean(),
+                3 * se, exact, z, inside ? "inside" : "OUTSIDE");
+    return inside;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    long spins = 1000000;
+    bool clockDraws = false;
+    QString stripPath = QStringLiteral(LUCKWELL_SOURCE_DIR "/data/Rullat.txt");
+    const QStringList args = app.arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == QStringLiteral("--clock"))
+            clockDraws = true;
+        else if (args[i] == QStringLiteral("--strips") && i + 1 < args.size())
+            stripPath = args[++i];
+        else
+            spins = args[i].toLong();
+    }
+
+    // A machine on fakes in a folder of its own, holding the strip file.
+    QTemporaryDir data, config;
+    QFile::copy(stripPath, QDir(data.path()).filePath(QStringLiteral("Rullat.txt")));
+    QDir::setCurrent(data.path());
+    FakeSound sound;
+    FakeJoystick joystick;
+    ScriptedMessages messages;
+    FakeScreen screen;
+    ManualTicks clock;
+    IniSettingsStore store(config.path());
+    StreamRandom stream;
+    ClockRandom clockRandom;
+    RandomService& random = clockDraws ? static_cast<RandomService&>(clockRandom) : stream;
+    const Platform platform{sound, joystick, store, messages, random, screen, &clock};
+    Hedelma w(platform);
+    if (!w.Form_Load()) {
+        std::fprintf(stderr, "the strip file cannot be used\n");
+        return 1;
+    }
+    const Strips strips = {w.strip(0), w.strip(1), w.strip(2)};
+
+    QElapsedTimer timer;
+    timer.start();
+    const int rounds = 5;
+    odds::Figures figures;
+    for (int i = 0; i < rounds; ++i)
+        figures = odds::compute(strips);
+    std::printf("odds::compute of the strips: %.1f ms\n", double(timer.nsecsElapsed()) / rounds / 1e6);
+
+    const odds::ReelModel model(strips);
+    std::vector<odds::HoldSet> bestHold(size_t(model.positions()), 0);
+    for (const odds::HoldAdvice& a : figures.advice)
+        bestHold[size_t(a.position)] = a.best;
+
+    bool allInside = true;
+    for (bool holding : {false, true}) {
+        Tally paid, hits, held;
+        timer.restart();
+        for (long n = 0; n < spins; ++n) {
+            w.Rahat->setValue(100);
+            w.Voitettu->setValue(0);
+            odds::HoldSet hold = 0;
+            if (holding && w.locksAvailable()) {
+                hold =
+                    bestHold[size_t(model.index({w.reelPosition(0), w.reelPosition(1), w.reelPosition(2)}))];
+                for (int k = 0; k < 3; ++k)
+                    if ((hold >> k) & 1u)
+                        w.Pitoa_MouseDown(k, 1, 0, 0, 0);
+            }
+            w.Pyöritä_Click();
+            while (w.spinning())
+                clock.advance(16);
+            // A player looks at the result for longer than the blink's first tick, which
+            // closes the holds after a win.
+            clock.advance(100);
+            const double factor = double(w.Voitettu->value()); // at a bet of 1
+            paid.add(factor);
+            hits.add(factor > 0 ? 1 : 0);
+            held.add(hold ? 1 : 0);
+        }
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        std::printf("%s, %ld spins through the machine (%s draws), %.0f s:\n",
+                    holding ? "Best use of the holds" : "Never holding", spins,
+                    clockDraws ? "clock" : "stream", seconds);
+        const odds::HoldPlay plain{figures.returnToPlayer().value(), figures.hitRate().value(), 0, 0};
+        const odds::HoldPlay& play = holding ? figures.bestPlay : plain;
+        allInside = report("return", paid, double(play.returnToPlayer)) && allInside;
+        allInside = report("hit rate", hits, double(play.hitRate)) && allInside;
+        if (holding)
+            allInside = report("held rolls", held, double(play.holdRolls)) && allInside;
+    }
+    return allInside ? 0 : 1;
+}
