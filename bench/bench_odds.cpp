@@ -136,8 +136,11 @@ int main(int argc, char** argv)
         bestHold[size_t(a.position)] = a.best;
 
     bool allInside = true;
-    for (bool holding : {false, true}) {
-        Tally paid, hits, held;
+    // Never holding; the best use of the holds; the same, betting the highest bet on the
+    // rolls that hold and 1 on the others, through the Bet button.
+    for (int run = 0; run < 3; ++run) {
+        const bool holding = run > 0, bettingUp = run == 2;
+        Tally paid, hits, held, staked;
         timer.restart();
         for (long n = 0; n < spins; ++n) {
             w.Rahat->setValue(100);
@@ -150,25 +153,48 @@ int main(int argc, char** argv)
                     if ((hold >> k) & 1u)
                         w.Pitoa_MouseDown(k, 1, 0, 0, 0);
             }
+            if (bettingUp) {
+                const int want = hold ? odds::HighestBet : 1;
+                for (int presses = 0; w.Panos->value() != want && presses < 10; ++presses)
+                    w.Nosta_Click();
+            }
+            const double bet = double(w.Panos->value());
             w.Pyöritä_Click();
             while (w.spinning())
                 clock.advance(16);
             // A player looks at the result for longer than the blink's first tick, which
             // closes the holds after a win.
             clock.advance(100);
-            const double factor = double(w.Voitettu->value()); // at a bet of 1
-            paid.add(factor);
-            hits.add(factor > 0 ? 1 : 0);
+            const double won = double(w.Voitettu->value());
+            paid.add(won);
+            staked.add(bet);
+            hits.add(won > 0 ? 1 : 0);
             held.add(hold ? 1 : 0);
         }
         const double seconds = double(timer.nsecsElapsed()) / 1e9;
-        std::printf("%s, %ld spins through the machine (%s draws), %.0f s:\n",
-                    holding ? "Best use of the holds" : "Never holding", spins,
+        static const char* const Names[3] = {"Never holding", "Best use of the holds",
+                                             "Best use of the holds, betting up on them"};
+        std::printf("%s, %ld spins through the machine (%s draws), %.0f s:\n", Names[run], spins,
                     clockDraws ? "clock" : "stream", seconds);
-        const odds::HoldPlay plain{figures.returnToPlayer().value(), figures.hitRate().value(), 0, 0};
-        const odds::HoldPlay& play = holding ? figures.bestPlay : plain;
-        allInside = report("return", paid, double(play.returnToPlayer)) && allInside;
-        allInside = report("hit rate", hits, double(play.hitRate)) && allInside;
+        if (bettingUp) {
+            // Both the payouts and the stakes a roll have means of their own; their ratio is
+            // the return.
+            const double stake = 1 + (odds::HighestBet - 1) * double(figures.bestPlay.holdRolls);
+            std::printf("  return           %.5f, computed %.5f\n", paid.mean() / staked.mean(),
+                        double(figures.bestPlay.returnBettingUp));
+            allInside =
+                report("paid a roll", paid, double(figures.bestPlay.returnBettingUp) * stake) && allInside;
+            allInside = report("staked a roll", staked, stake) && allInside;
+            continue;
+        }
+        const odds::HoldPlay& play = figures.bestPlay;
+        allInside =
+            report("return", paid,
+                   holding ? double(play.returnToPlayer) : double(figures.returnToPlayer().value())) &&
+            allInside;
+        allInside =
+            report("hit rate", hits, holding ? double(play.hitRate) : double(figures.hitRate().value())) &&
+            allInside;
         if (holding)
             allInside = report("held rolls", held, double(play.holdRolls)) && allInside;
     }

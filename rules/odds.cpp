@@ -325,7 +325,7 @@ public:
     {
         HoldPlay play;
         const Distribution spread = settledSpread(policy, play.iterations);
-        Probability paid = 0, hits = 0, holdCycles = 0;
+        Probability paid = 0, paidOnHolds = 0, hits = 0, holdCycles = 0;
         for (int i = 0; i < m_n; ++i) {
             const auto ui = static_cast<size_t>(i);
             paid += spread[ui] * m_factor[ui];
@@ -333,12 +333,13 @@ public:
             if (policy[ui] != 0) {
                 const size_t c = choiceOf(policy[ui]);
                 holdCycles += spread[ui];
-                paid += spread[ui] * m_expected[c][ui];
+                paidOnHolds += spread[ui] * m_expected[c][ui];
                 hits += spread[ui] * m_hitChance[c][ui];
             }
         }
         const Probability rolls = 1 + holdCycles; // per cycle
-        play.returnToPlayer = paid / rolls;
+        play.returnToPlayer = (paid + paidOnHolds) / rolls;
+        play.returnBettingUp = (paid + HighestBet * paidOnHolds) / (1 + HighestBet * holdCycles);
         play.hitRate = hits / rolls;
         play.holdRolls = holdCycles / rolls;
         if (spreadOut)

@@ -113,11 +113,16 @@ struct HoldAdvice {
     HoldSet greedy = 0; // the choice with the highest expected win of this one roll
 };
 
+// Bet runs from 1 to this.
+inline constexpr int HighestBet = 5;
+
 struct HoldPlay {
     Probability returnToPlayer = 0; // long-run factor per roll: the share of the stakes paid back
-    Probability hitRate = 0;        // the share of rolls that pay
-    Probability holdRolls = 0;      // the share of rolls that hold a reel
-    int iterations = 0;             // rolls the solver followed until the spread settled
+    // The same play betting HighestBet on the rolls that hold and 1 on the others.
+    Probability returnBettingUp = 0;
+    Probability hitRate = 0;   // the share of rolls that pay
+    Probability holdRolls = 0; // the share of rolls that hold a reel
+    int iterations = 0;        // rolls the solver followed until the spread settled
 };
 
 struct Figures {

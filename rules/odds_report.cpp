@@ -10,7 +10,6 @@ namespace odds {
 
 namespace {
 
-constexpr int MaxBet = 5;
 // The long run with holds is solved to this; the plain game and the double-up are exact.
 constexpr double HoldPrecision = 1e-12;
 
@@ -62,7 +61,8 @@ QJsonObject playJson(const HoldPlay& p)
 {
     return QJsonObject{{QStringLiteral("returnToPlayer"), double(p.returnToPlayer)},
                        {QStringLiteral("hitRate"), double(p.hitRate)},
-                       {QStringLiteral("heldRolls"), double(p.holdRolls)}};
+                       {QStringLiteral("heldRolls"), double(p.holdRolls)},
+                       {QStringLiteral("returnBettingUpOnHolds"), double(p.returnBettingUp)}};
 }
 
 // How many losing positions call for each choice, and what that choice is worth there on average.
@@ -188,7 +188,7 @@ QString textReport(const Figures& f, const QString& fileName)
     out << QStringLiteral("  ") + right(QStringLiteral("bet"), 3) +
                right(QStringLiteral("paid back a roll"), 20) +
                right(QStringLiteral("kept by the machine"), 22);
-    for (int bet = 1; bet <= MaxBet; ++bet)
+    for (int bet = 1; bet <= HighestBet; ++bet)
         out << QStringLiteral("  ") + right(QString::number(bet), 3) +
                    right(QString::number(double(rtp.value()) * bet, 'f', 4), 20) +
                    right(QString::number((1.0 - double(rtp.value())) * bet, 'f', 4), 22);
@@ -210,9 +210,18 @@ QString textReport(const Figures& f, const QString& fileName)
                QStringLiteral("return %1, hit rate %2, %3 of rolls held")
                    .arg(percent(p.returnToPlayer), percent(p.hitRate), percent(p.holdRolls));
     };
-    out << playLine(QStringLiteral("never holds"), HoldPlay{rtp.value(), hit.value(), 0, 0});
+    HoldPlay never;
+    never.returnToPlayer = never.returnBettingUp = rtp.value();
+    never.hitRate = hit.value();
+    out << playLine(QStringLiteral("never holds"), never);
     out << playLine(QStringLiteral("takes the highest expected win"), f.greedyPlay);
     out << playLine(QStringLiteral("makes the best use of the holds"), f.bestPlay);
+    out << QStringLiteral("Betting %1 on the rolls it holds and 1 on the others, the best play gets back")
+               .arg(HighestBet);
+    out << QStringLiteral("%1 of its stakes").arg(percent(f.bestPlay.returnBettingUp)) +
+               (f.bestPlay.returnBettingUp > 1
+                    ? QStringLiteral(": more than it stakes, a win in the long run.")
+                    : QStringLiteral("."));
     if (f.bestPlay.returnToPlayer > f.greedyPlay.returnToPlayer + Probability(HoldPrecision))
         out << QStringLiteral(
                    "The best play passes on a hold worth less than it averages a roll, even one worth")
@@ -292,7 +301,7 @@ QByteArray jsonReport(const Figures& f, const QString& fileName)
     plain[QStringLiteral("hitRate")] = fractionJson(f.hitRate());
     plain[QStringLiteral("returnToPlayer")] = fractionJson(f.returnToPlayer());
     QJsonArray bets;
-    for (int bet = 1; bet <= MaxBet; ++bet)
+    for (int bet = 1; bet <= HighestBet; ++bet)
         bets.append(QJsonObject{{QStringLiteral("bet"), bet},
                                 {QStringLiteral("paidBack"), double(f.returnToPlayer().value()) * bet},
                                 {QStringLiteral("kept"), (1.0 - double(f.returnToPlayer().value())) * bet}});

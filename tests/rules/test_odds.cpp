@@ -109,6 +109,55 @@ struct BruteForce {
         return e;
     }
 
+    struct Followed {
+        double returnToPlayer = 0, returnBettingUp = 0, hitRate = 0, holdRolls = 0;
+    };
+    // The long run of a player who holds as told at every chance, from the stationary spread
+    // over (position, holds open) of the whole chain.
+    Followed follow(const std::vector<HoldSet>& hold) const
+    {
+        std::vector<double> pn(static_cast<size_t>(n), 1.0 / n), pa(static_cast<size_t>(n), 0);
+        for (int it = 0; it < 100000; ++it) {
+            std::vector<double> qn(static_cast<size_t>(n), 0), qa(static_cast<size_t>(n), 0);
+            for (int i = 0; i < n; ++i)
+                for (int j = 0; j < n; ++j) {
+                    const double plain = pn[size_t(i)] + (hold[size_t(i)] ? 0 : pa[size_t(i)]);
+                    const double t = plain * T[0][size_t(i)][size_t(j)];
+                    (factor[size_t(j)] > 0 ? qn : qa)[size_t(j)] += t;
+                    if (hold[size_t(i)])
+                        qn[size_t(j)] += pa[size_t(i)] * T[hold[size_t(i)]][size_t(i)][size_t(j)];
+                }
+            double change = 0;
+            for (int i = 0; i < n; ++i) {
+                qn[size_t(i)] = 0.5 * (qn[size_t(i)] + pn[size_t(i)]);
+                qa[size_t(i)] = 0.5 * (qa[size_t(i)] + pa[size_t(i)]);
+                change += std::fabs(qn[size_t(i)] - pn[size_t(i)]) + std::fabs(qa[size_t(i)] - pa[size_t(i)]);
+            }
+            pn.swap(qn);
+            pa.swap(qa);
+            if (change < 1e-15)
+                break;
+        }
+        Followed r;
+        double stakes = 0;
+        for (int i = 0; i < n; ++i) {
+            const HoldSet h = hold[size_t(i)];
+            double hits0 = 0, hitsH = 0;
+            for (int j = 0; j < n; ++j) {
+                hits0 += T[0][size_t(i)][size_t(j)] * (factor[size_t(j)] > 0);
+                hitsH += T[h][size_t(i)][size_t(j)] * (factor[size_t(j)] > 0);
+            }
+            const double plain = pn[size_t(i)] + (h ? 0 : pa[size_t(i)]), held = h ? pa[size_t(i)] : 0;
+            r.returnToPlayer += plain * expected(0, i) + held * expected(h, i);
+            r.returnBettingUp += plain * expected(0, i) + held * HighestBet * expected(h, i);
+            stakes += plain + held * HighestBet;
+            r.hitRate += plain * hits0 + held * hitsH;
+            r.holdRolls += held;
+        }
+        r.returnBettingUp /= stakes;
+        return r;
+    }
+
     // The best long-run return, by value iteration over (position, holds open), with the
     // bounds on the gain that the iteration gives; the operator is damped so that no period
     // of the chain can stall it.
@@ -465,6 +514,15 @@ private Q_SLOTS:
             double(f.bestPlay.returnToPlayer) > lo - 1e-9 && double(f.bestPlay.returnToPlayer) < hi + 1e-9,
             qPrintable(
                 QStringLiteral("%1 not in %2 .. %3").arg(double(f.bestPlay.returnToPlayer)).arg(lo).arg(hi)));
+        // The play the figures advise, followed over the whole chain.
+        std::vector<HoldSet> hold(size_t(f.combinations), 0);
+        for (const HoldAdvice& a : f.advice)
+            hold[size_t(a.position)] = a.best;
+        const auto followed = BruteForce(s, {b1, b2, b3}).follow(hold);
+        QVERIFY(std::fabs(followed.returnToPlayer - double(f.bestPlay.returnToPlayer)) < 1e-9);
+        QVERIFY(std::fabs(followed.returnBettingUp - double(f.bestPlay.returnBettingUp)) < 1e-9);
+        QVERIFY(std::fabs(followed.hitRate - double(f.bestPlay.hitRate)) < 1e-9);
+        QVERIFY(std::fabs(followed.holdRolls - double(f.bestPlay.holdRolls)) < 1e-9);
         QVERIFY(f.bestPlay.returnToPlayer >= f.greedyPlay.returnToPlayer - 1e-12L);
         QVERIFY(f.greedyPlay.returnToPlayer >= f.returnToPlayer().value() - 1e-12L);
     }
@@ -475,7 +533,10 @@ private Q_SLOTS:
         QCOMPARE(int(f.advice.size()), int(f.byFactor.at(0)));
         QVERIFY(f.bestPlay.returnToPlayer > f.greedyPlay.returnToPlayer);
         QVERIFY(f.greedyPlay.returnToPlayer > f.returnToPlayer().value());
-        QVERIFY(f.bestPlay.returnToPlayer < 1); // the machine still wins in the long run
+        QVERIFY(f.bestPlay.returnToPlayer < 1); // at one bet the machine still wins in the long run
+        // Betting up on the held rolls pays back more than it stakes.
+        QVERIFY(f.bestPlay.returnBettingUp > 1);
+        QVERIFY(textReport(f, StripFileName).contains(QStringLiteral("more than it stakes")));
         QVERIFY(f.bestPlay.holdRolls > 0 && f.bestPlay.holdRolls < 0.5); // never two holds in a row
         for (const HoldAdvice& a : f.advice) {
             // The best play never holds for less than a plain roll gives there.
