@@ -109,7 +109,8 @@ public:
     // --- timers ---
     void Max_Timer();
 
-    // Controls, named as the game names them. Owned by the window.
+    // The window's controls, owned by it, under the names their handlers carry
+    // (Pyöritä_Click and the like).
     std::array<Label*, 5> Labs{};
     CounterLabel* Rahat = nullptr;    // money
     CounterLabel* Viime = nullptr;    // last win
