@@ -1,12 +1,9 @@
 #include "app/command_line.h"
 
-#include "platform/text_file.h"
+#include "core/strip_reader.h"
 #include "rules/odds.h"
 #include "rules/odds_report.h"
-#include "rules/strip_file.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
@@ -34,28 +31,13 @@ int usageError(QTextStream& err, const QString& what)
 // Reads and checks the strip file as the game does at start-up, with the game's messages.
 int printOdds(const QString& path, bool json, QTextStream& out, QTextStream& err)
 {
-    const QFileInfo info(path);
-    const QString name = info.fileName();
-    const QString folder = QDir::cleanPath(info.absolutePath());
-    QString message;
-    Strips strips;
-    if (!info.exists() || !info.isFile()) {
-        message = stripFileMissingMessage(name, folder);
-    } else if (const auto text = textfile::readAll(path); !text) {
-        message = stripFileDamagedMessage(name, folder, StripFileUnreadable);
-    } else {
-        auto parsed = parseStrips(*text);
-        if (const auto* e = std::get_if<StripError>(&parsed))
-            message = stripFileDamagedMessage(name, folder, stripErrorText(*e));
-        else
-            strips = std::get<Strips>(std::move(parsed));
-    }
-    if (!message.isEmpty()) {
-        err << forTerminal(message) << '\n';
+    auto loaded = loadStripFile(path);
+    if (const auto* message = std::get_if<QString>(&loaded)) {
+        err << forTerminal(*message) << '\n';
         err.flush();
         return 1;
     }
-    const odds::Figures figures = odds::compute(strips);
+    const odds::Figures figures = odds::compute(std::get<Strips>(loaded));
     if (json)
         out << QString::fromUtf8(odds::jsonReport(figures, path));
     else

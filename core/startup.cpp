@@ -3,7 +3,7 @@
 #include "core/app_settings.h"
 #include "core/hedelma.h"
 #include "core/skin.h"
-#include "platform/text_file.h"
+#include "core/strip_reader.h"
 #include "rules/strip_file.h"
 
 #include <QDir>
@@ -72,21 +72,12 @@ bool Hedelma::Form_Load()
 
 bool Hedelma::readStripFile()
 {
-    // Only the numbers are read: whatever follows them, however long, is left alone.
-    const auto text = textfile::readStart(StripFileName);
-    QString problem;
-    if (!text) {
-        problem = StripFileUnreadable;
-    } else {
-        auto parsed = parseStrips(*text);
-        if (auto* strips = std::get_if<Strips>(&parsed)) {
-            m_strips = std::move(*strips);
-            return true;
-        }
-        problem = stripErrorText(std::get<StripError>(parsed));
+    auto loaded = loadStripFile(StripFileName);
+    if (auto* strips = std::get_if<Strips>(&loaded)) {
+        m_strips = std::move(*strips);
+        return true;
     }
-    m_platform.messages.msgBox(this, stripFileDamagedMessage(StripFileName, QDir::currentPath(), problem),
-                               msgbox::OkOnly, GameTitle);
+    m_platform.messages.msgBox(this, std::get<QString>(loaded), msgbox::OkOnly, GameTitle);
     return false;
 }
 

@@ -105,7 +105,8 @@ private Q_SLOTS:
         QTest::newRow("not a number") << QStringLiteral("1,2,x\n");
         QTest::newRow("too few") << QStringLiteral("1,2,3\n4,5\n");
         QTest::newRow("no fruit") << QStringLiteral("0,1,9") + QStringLiteral(",1").repeated(34);
-        QTest::newRow("too large to read") << QString(2 << 20, u'1');
+        // Whatever follows the numbers, however long, is not read.
+        QTest::newRow("too few, then a long tail") << QStringLiteral("1,2,3\n") + QString(2 << 20, u'x');
     }
     void aBadFileGivesTheGamesMessage()
     {
