@@ -4,8 +4,9 @@
 // interval of the computed figure, or the benchmark says so and fails. Also times the
 // computation itself. Not a test; run from a build configured with -DLUCKWELL_BENCH=ON:
 //
-//     QT_QPA_PLATFORM=offscreen bench_odds [SPINS] [--clock] [--strips FILE]
+//     QT_QPA_PLATFORM=offscreen bench_odds [SPINS] [--clock] [--strips FILE] [--play never|best|betting]
 //
+// --play runs one of the three players alone.
 // --clock draws with the game's own generator, re-seeded from the clock at every step, as the
 // game does (slower); by default a fixed-seed stream makes runs repeatable.
 
@@ -90,6 +91,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     long spins = 1000000;
     bool clockDraws = false;
+    int only = -1; // all three players
     QString stripPath = QStringLiteral(LUCKWELL_SOURCE_DIR "/data/Rullat.txt");
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
@@ -97,6 +99,8 @@ int main(int argc, char** argv)
             clockDraws = true;
         else if (args[i] == QStringLiteral("--strips") && i + 1 < args.size())
             stripPath = args[++i];
+        else if (args[i] == QStringLiteral("--play") && i + 1 < args.size())
+            only = int(QStringList{"never", "best", "betting"}.indexOf(args[++i]));
         else
             spins = args[i].toLong();
     }
@@ -139,6 +143,8 @@ int main(int argc, char** argv)
     // Never holding; the best use of the holds; the same, betting the highest bet on the
     // rolls that hold and 1 on the others, through the Bet button.
     for (int run = 0; run < 3; ++run) {
+        if (only >= 0 && run != only)
+            continue;
         const bool holding = run > 0, bettingUp = run == 2;
         Tally paid, hits, held, staked;
         timer.restart();

@@ -283,7 +283,7 @@ bool windowsTellPositions(const Strips& strips)
 // an optional hold roll, then a plain roll. Each cycle is one or two rolls.
 class LongRun {
 public:
-    LongRun(const ReelModel& model) : m_model(model), m_n(model.positions())
+    explicit LongRun(const ReelModel& model) : m_model(model), m_n(model.positions())
     {
         m_factor.resize(static_cast<size_t>(m_n));
         m_wins.resize(static_cast<size_t>(m_n));
