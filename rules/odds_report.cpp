@@ -130,7 +130,9 @@ QString textReport(const Figures& f, const QString& fileName)
     QStringList legend;
     for (int i = 0; i < FruitCount; ++i)
         legend << QStringLiteral("%1 %2").arg(i).arg(fruitName(i));
-    out << QStringLiteral("  (the built-in pictures: ") + legend.join(QStringLiteral(", ")) + u')';
+    out << QStringLiteral("  (the built-in pictures: ") +
+               legend.mid(0, FruitCount / 2).join(QStringLiteral(", ")) + u',';
+    out << QStringLiteral("  ") + legend.mid(FruitCount / 2).join(QStringLiteral(", ")) + u')';
     out << QString();
 
     out << QStringLiteral("PLAIN GAME");
@@ -219,9 +221,8 @@ QString textReport(const Figures& f, const QString& fileName)
     out << QStringLiteral("Betting %1 on the rolls it holds and 1 on the others, the best play gets back")
                .arg(HighestBet);
     out << QStringLiteral("%1 of its stakes").arg(percent(f.bestPlay.returnBettingUp)) +
-               (f.bestPlay.returnBettingUp > 1
-                    ? QStringLiteral(": more than it stakes, a win in the long run.")
-                    : QStringLiteral("."));
+               (f.bestPlay.returnBettingUp > 1 ? QStringLiteral(": such a player wins in the long run.")
+                                               : QStringLiteral("."));
     if (f.bestPlay.returnToPlayer > f.greedyPlay.returnToPlayer + Probability(HoldPrecision))
         out << QStringLiteral(
                    "The best play passes on a hold worth less than it averages a roll, even one worth")

@@ -536,7 +536,7 @@ private Q_SLOTS:
         QVERIFY(f.bestPlay.returnToPlayer < 1); // at one bet the machine still wins in the long run
         // Betting up on the held rolls pays back more than it stakes.
         QVERIFY(f.bestPlay.returnBettingUp > 1);
-        QVERIFY(textReport(f, StripFileName).contains(QStringLiteral("more than it stakes")));
+        QVERIFY(textReport(f, StripFileName).contains(QStringLiteral("wins in the long run")));
         QVERIFY(f.bestPlay.holdRolls > 0 && f.bestPlay.holdRolls < 0.5); // never two holds in a row
         for (const HoldAdvice& a : f.advice) {
             // The best play never holds for less than a plain roll gives there.
