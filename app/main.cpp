@@ -2,6 +2,8 @@
 
 #include "app/command_line.h"
 #include "core/hedelma.h"
+#include "platform/file_lists.h"
+#include "platform/qt_pickers.h"
 #include "platform/qt_services.h"
 #include "platform/sdl_services.h"
 
@@ -44,7 +46,9 @@ int main(int argc, char* argv[])
     QtMessageService messages;
     ClockRandom random;
     QtScreen screen;
-    const Platform platform{sound, joystick, store, messages, random, screen};
+    QtPickers pickers;
+    SystemVolumes volumes;
+    const Platform platform{sound, joystick, store, messages, random, screen, pickers, volumes};
 
     Hedelma window(platform);
     if (!window.Form_Load())
