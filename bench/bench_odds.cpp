@@ -7,33 +7,42 @@
 //     QT_QPA_PLATFORM=offscreen bench_odds [SPINS] [--clock] [--strips FILE] [--play never|best|betting]
 //
 // --play runs one of the three players alone.
-// --clock draws with the game's own generator, re-seeded from the clock at every step, as the
-// game does (slower); by default a fixed-seed stream makes runs repeatable.
+// --clock draws with the game's own generator, re-seeded from the clock before every draw, as
+// the spin does at every step (slower); by default a fixed-seed stream makes runs repeatable.
 
-#include "core/hedelma.h"
 #include "platform/qt_services.h"
 #include "rules/odds.h"
-#include "support/fakes.h"
+#include "support/fixtures.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <cmath>
 #include <cstdio>
 #include <random>
 
 namespace {
 
-// A repeatable stream: re-seeding does nothing, so the draws are those of one generator.
-class StreamRandom : public RandomService {
+// Draws for the machine. Its fixture hands out scripted numbers; the script is kept topped up
+// from a fixed-seed stream, or, with --clock, from the game's own generator re-seeded from the
+// clock before every draw as the spin does at every step.
+class Draws {
 public:
-    void randomize() override {}
-    double rnd() override { return static_cast<double>(m_engine() >> 11) * 0x1.0p-53; }
+    explicit Draws(bool clock) : m_clock(clock) {}
+    void topUp(ScriptedRandom& random)
+    {
+        // A spin takes at most 999 + 799 + 599 steps, one draw each.
+        while (random.script.size() < 2400) {
+            if (m_clock)
+                m_clockRandom.randomize();
+            random.script.push_back(m_clock ? m_clockRandom.rnd() : double(m_engine() >> 11) * 0x1.0p-53);
+        }
+    }
 
 private:
+    bool m_clock;
     std::mt19937_64 m_engine{20261220};
+    ClockRandom m_clockRandom;
 };
 
 // Mean and its standard error by batch means: holds make rolls depend on the roll before,
@@ -106,24 +115,19 @@ int main(int argc, char** argv)
     }
 
     // A machine on fakes in a folder of its own, holding the strip file.
-    QTemporaryDir data, config;
-    QFile::copy(stripPath, QDir(data.path()).filePath(QStringLiteral("Rullat.txt")));
-    QDir::setCurrent(data.path());
-    FakeSound sound;
-    FakeJoystick joystick;
-    ScriptedMessages messages;
-    FakeScreen screen;
-    ManualTicks clock;
-    IniSettingsStore store(config.path());
-    StreamRandom stream;
-    ClockRandom clockRandom;
-    RandomService& random = clockDraws ? static_cast<RandomService&>(clockRandom) : stream;
-    const Platform platform{sound, joystick, store, messages, random, screen, &clock};
-    Hedelma w(platform);
-    if (!w.Form_Load()) {
+    QFile file(stripPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(stripPath));
+        return 1;
+    }
+    MachineFixture m(QString::fromUtf8(file.readAll()));
+    if (!m.load()) {
         std::fprintf(stderr, "the strip file cannot be used\n");
         return 1;
     }
+    Hedelma& w = *m.window;
+    ManualTicks& clock = m.clock;
+    Draws draws(clockDraws);
     const Strips strips = {w.strip(0), w.strip(1), w.strip(2)};
 
     QElapsedTimer timer;
@@ -165,6 +169,7 @@ int main(int argc, char** argv)
                     w.Nosta_Click();
             }
             const double bet = double(w.Panos->value());
+            draws.topUp(m.random);
             w.Pyöritä_Click();
             while (w.spinning())
                 clock.advance(16);
