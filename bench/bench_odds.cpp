@@ -83,10 +83,18 @@ private:
 };
 
 // Within three standard errors: a fair result falls outside about once in 370 checks.
-bool report(const char* what, const Tally& t, double exact)
+// The figures for the closing line that scripts read.
+QStringList summary;
+
+bool report(const char* what, const Tally& t, double exact, const char* key)
 {
     const double se = t.standardError();
     const double z = se > 0 ? (t.mean() - exact) / se : 0;
+    summary << QStringLiteral("%1=%2 %1_computed=%3 %1_z=%4")
+                   .arg(QString::fromLatin1(key))
+                   .arg(t.mean(), 0, 'f', 5)
+                   .arg(exact, 0, 'f', 5)
+                   .arg(z, 0, 'f', 2);
     const bool inside = std::fabs(z) <= 3;
     std::printf("  %-16s %.5f +- %.5f (3 standard errors), computed %.5f, z = %+.2f  %s\n", what, t.mean(),
                 3 * se, exact, z, inside ? "inside" : "OUTSIDE");
@@ -136,7 +144,8 @@ int main(int argc, char** argv)
     odds::Figures figures;
     for (int i = 0; i < rounds; ++i)
         figures = odds::compute(strips);
-    std::printf("odds::compute of the strips: %.1f ms\n", double(timer.nsecsElapsed()) / rounds / 1e6);
+    const double computeMs = double(timer.nsecsElapsed()) / rounds / 1e6;
+    std::printf("odds::compute of the strips: %.1f ms\n", computeMs);
 
     const odds::ReelModel model(strips);
     std::vector<odds::HoldSet> bestHold(size_t(model.positions()), 0);
@@ -193,21 +202,26 @@ int main(int argc, char** argv)
             const double stake = 1 + (odds::HighestBet - 1) * double(figures.bestPlay.holdRolls);
             std::printf("  return           %.5f, computed %.5f\n", paid.mean() / staked.mean(),
                         double(figures.bestPlay.returnBettingUp));
-            allInside =
-                report("paid a roll", paid, double(figures.bestPlay.returnBettingUp) * stake) && allInside;
-            allInside = report("staked a roll", staked, stake) && allInside;
+            allInside = report("paid a roll", paid, double(figures.bestPlay.returnBettingUp) * stake,
+                               "betting_paid") &&
+                        allInside;
+            allInside = report("staked a roll", staked, stake, "betting_staked") && allInside;
             continue;
         }
         const odds::HoldPlay& play = figures.bestPlay;
+        allInside = report("return", paid,
+                           holding ? double(play.returnToPlayer) : double(figures.returnToPlayer().value()),
+                           holding ? "best_return" : "plain_return") &&
+                    allInside;
         allInside =
-            report("return", paid,
-                   holding ? double(play.returnToPlayer) : double(figures.returnToPlayer().value())) &&
-            allInside;
-        allInside =
-            report("hit rate", hits, holding ? double(play.hitRate) : double(figures.hitRate().value())) &&
+            report("hit rate", hits, holding ? double(play.hitRate) : double(figures.hitRate().value()),
+                   holding ? "best_hits" : "plain_hits") &&
             allInside;
         if (holding)
-            allInside = report("held rolls", held, double(play.holdRolls)) && allInside;
+            allInside = report("held rolls", held, double(play.holdRolls), "best_held") && allInside;
     }
+    std::printf("odds spins=%ld draws=%s compute_ms=%.1f %s inside=%d\n", spins,
+                clockDraws ? "clock" : "stream", computeMs, qPrintable(summary.join(u' ')),
+                allInside ? 1 : 0);
     return allInside ? 0 : 1;
 }
