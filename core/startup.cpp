@@ -3,22 +3,15 @@
 #include "core/app_settings.h"
 #include "core/hedelma.h"
 #include "core/skin.h"
-#include "platform/text_file.h"
+#include "core/strip_reader.h"
 #include "rules/strip_file.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
-const QString ContactA = QStringLiteral("support@orvanta.example");
-const QString ContactB = QStringLiteral("luckwell@games.example.org");
-} // namespace
-
 QString Hedelma::contactSentence() const
 {
-    return QStringLiteral("If there're more problems, please contact creator at ") + ContactA +
-           QStringLiteral(" or ") + ContactB +
-           QStringLiteral(". Remember to tell everything containing to the problem (error message etc.)");
+    return ::contactSentence();
 }
 
 void Hedelma::applyFontsAndColours()
@@ -66,10 +59,7 @@ bool Hedelma::Form_Load()
         ReelPos[k] = static_cast<std::int16_t>(random.rnd() * StripLengths[k]);
 
     if (!FileExists(StripFileName)) {
-        m_platform.messages.msgBox(this,
-                                   QStringLiteral("'Rullat.txt' missing! It should be found at directory '") +
-                                       QDir::currentPath() + QStringLiteral("'.") + QChar(13) +
-                                       contactSentence(),
+        m_platform.messages.msgBox(this, stripFileMissingMessage(StripFileName, QDir::currentPath()),
                                    msgbox::OkOnly, GameTitle);
         return false;
     }
@@ -87,28 +77,12 @@ bool Hedelma::Form_Load()
 
 bool Hedelma::readStripFile()
 {
-    // Only the numbers are read: whatever follows them, however long, is left alone.
-    QString why;
-    const auto text = textfile::readStart(StripFileName, textfile::MaxBytes, &why);
-    const QString where =
-        QStringLiteral("'Rullat.txt' at directory '") + QDir::currentPath() + QLatin1Char('\'');
-    QString message;
-    if (!text) {
-        // Not the content's fault: say what stands in the way.
-        message = where + QStringLiteral(" cannot be opened: ") + why + QLatin1Char('.');
-    } else {
-        auto parsed = parseStrips(*text);
-        if (auto* strips = std::get_if<Strips>(&parsed)) {
-            m_strips = std::move(*strips);
-            return true;
-        }
-        const auto& e = std::get<StripError>(parsed);
-        message = where +
-                  QStringLiteral(" is damaged: entry %1 (line %2) %3").arg(e.entry).arg(e.line).arg(e.what) +
-                  QStringLiteral(". It should hold 37 fruit numbers from 0 to 7, separated by commas or line "
-                                 "breaks.");
+    auto loaded = loadStripFile(StripFileName);
+    if (auto* strips = std::get_if<Strips>(&loaded)) {
+        m_strips = std::move(*strips);
+        return true;
     }
-    m_platform.messages.msgBox(this, message + QChar(13) + contactSentence(), msgbox::OkOnly, GameTitle);
+    m_platform.messages.msgBox(this, std::get<QString>(loaded), msgbox::OkOnly, GameTitle);
     return false;
 }
 

@@ -22,3 +22,15 @@ struct StripError {
 };
 
 std::variant<Strips, StripError> parseStrips(const QString& text);
+
+// --- what the player is told when the reel file cannot be used ---
+// name is the file's name and folder where it was looked for. The texts break their lines
+// with a lone carriage return, as message boxes take them.
+QString stripFileMissingMessage(const QString& name, const QString& folder);
+// problem: stripErrorText of a parse error.
+QString stripFileDamagedMessage(const QString& name, const QString& folder, const QString& problem);
+// why: what stands in the way of opening it ("you have no permission to read it").
+QString stripFileUnopenedMessage(const QString& name, const QString& folder, const QString& why);
+QString stripErrorText(const StripError& error);
+// The closing sentence of the fatal start-up messages: whom to ask for help.
+QString contactSentence();
