@@ -60,6 +60,7 @@ Hedelma::Hedelma(const Platform& platform, QWidget* parent)
     buildTitleBar();
     loadBuiltInPictures();
     wireControls();
+    setUpAccessibility();
 
     const Picture hand = Picture::fromSvg(QStringLiteral(":/art/hand.svg"));
     // Drawn for the sharpest screen there is; the window has no screen of its own yet.

@@ -109,6 +109,19 @@ public:
     // --- timers ---
     void Max_Timer();
 
+    // --- accessibility (core/accessible.cpp) ---
+    // What a screen reader sees of the machine: the controls' names and kinds, and the reading
+    // order of the window. Made once, with the controls.
+    void setUpAccessibility();
+    // The keyboard focus mark of the command buttons, in the text colour of the settings.
+    void applyFocusMarks();
+    // What a screen reader calls the picture of a reel cell: the fruit's name.
+    QString fruitName(const Picture& p) const;
+    // Said at the end of a spin: the middle row, and `won` when the roll paid.
+    void announceSpin(std::int64_t won);
+    // Tells a reader that reel k has been held or released; `say` also speaks it.
+    void holdChanged(int k, bool say);
+
     // Controls, named as the game names them. Owned by the window.
     std::array<Label*, 5> Labs{};
     CounterLabel* Rahat = nullptr;    // money

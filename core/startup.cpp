@@ -37,6 +37,7 @@ void Hedelma::applyFontsAndColours()
         l->setForeColor(text);
     for (Label* l : {Rahat, Viime, Voitettu, Yhteen, Panos})
         l->setForeColor(text);
+    applyFocusMarks();
 }
 
 bool Hedelma::Form_Load()

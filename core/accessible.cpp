@@ -1,0 +1,110 @@
+// The machine as a screen reader sees it. The names come from rules/accessible_names.h; the
+// interfaces that carry them from platform/accessibility.h.
+
+#include "core/app_settings.h"
+#include "core/hedelma.h"
+#include "platform/accessibility.h"
+#include "rules/accessible_names.h"
+
+void Hedelma::setUpAccessibility()
+{
+    accessibility::install();
+    const a11y::ControlTexts& texts = a11y::controlTexts();
+
+    // Each counter takes its name from the caption beside it; its hover help describes it.
+    const std::array<CounterLabel*, 5> counters = {Rahat, Viime, Voitettu, Yhteen, Panos};
+    for (size_t i = 0; i < counters.size(); ++i) {
+        counters[i]->setAccessibleName(a11y::counterName(Labs[i]->caption()));
+        counters[i]->setAccessibleDescription(texts.counterHelp[i]);
+    }
+
+    // The command buttons are named by their captions, "&" and all taken care of.
+    const std::array<ImageBox*, 4> commands = {Pyöritä, Lunasta, Nosta, Tuplaus};
+    for (size_t i = 0; i < commands.size(); ++i) {
+        commands[i]->setAccessibleKind(Control::AccessibleKind::Button);
+        commands[i]->setAccessibleDescription(texts.commandHelp[i]);
+    }
+
+    // A lock is one toggle button: the down face that takes the press stands for it; its
+    // up face and the "Lock" caption over it only draw it.
+    for (int k = 0; k < 3; ++k) {
+        ImageBox* lock = Pitoa[static_cast<size_t>(k)];
+        lock->setAccessibleKind(Control::AccessibleKind::Toggle);
+        lock->setAccessibleName(a11y::lockName(k));
+        lock->setAccessibleCheckedSource([this, k] { return isHeld(k); });
+    }
+
+    for (int reel = 0; reel < 3; ++reel)
+        for (int row = 0; row < 5; ++row) {
+            ImageBox* c = cell(reel, row);
+            c->setAccessibleNameSource([this, c] { return fruitName(c->picture()); });
+        }
+
+    Otsike->setAccessibleKind(Control::AccessibleKind::StatusBar);
+    Kutistetaan->setAccessibleName(texts.shrink);
+    Keskitetään->setAccessibleName(texts.centre);
+    Poistutaan->setAccessibleName(texts.exit);
+    for (Label* glyph : {Kutistetaan, Keskitetään, Poistutaan})
+        glyph->setAccessibleKind(Control::AccessibleKind::Button);
+
+    // Read as the player looks at the machine: the title bar, the counters, the three rows of
+    // fruit in full view row by row (the middle one is the pay line), the locks, the commands.
+    std::vector<QObject*> order = {Otsike, Kutistetaan, Keskitetään, Poistutaan, Rahat,
+                                   Viime,  Voitettu,    Yhteen,      Panos};
+    for (int row = 1; row <= 3; ++row)
+        for (int reel = 0; reel < 3; ++reel)
+            order.push_back(cell(reel, row));
+    for (ImageBox* lock : Pitoa)
+        order.push_back(lock);
+    for (ImageBox* b : commands)
+        order.push_back(b);
+    accessibility::setReadingOrder(this, order);
+}
+
+void Hedelma::applyFocusMarks()
+{
+    const QColor text = units::colorFromBgr(AppSettings.TextColor);
+    for (ImageBox* b : {Pyöritä, Lunasta, Nosta, Tuplaus})
+        b->setFocusMark(text);
+}
+
+QString Hedelma::fruitName(const Picture& p) const
+{
+    if (p.isNull())
+        return QString();
+    for (int i = 0; i < 8; ++i) {
+        const auto k = static_cast<size_t>(i);
+        if (p == Kuvio[k])
+            return Kuvio[k] == Oripic[5 + k] ? a11y::builtInFruitName(i) : a11y::skinFruitName(i);
+    }
+    // Left in a reel from before a skin change.
+    for (int i = 0; i < 8; ++i)
+        if (p == Oripic[5 + static_cast<size_t>(i)])
+            return a11y::builtInFruitName(i);
+    return a11y::unknownFruitName();
+}
+
+void Hedelma::announceSpin(std::int64_t won)
+{
+    // Nothing is worked out for a reader that is not there.
+    if (!accessibility::listening())
+        return;
+    // The cells changed without a word while the reels ran; a reader that keeps names hears
+    // of it now, once.
+    for (int row = 1; row <= 3; ++row)
+        for (int reel = 0; reel < 3; ++reel)
+            accessibility::nameChanged(cell(reel, row));
+    QStringList middle;
+    for (int reel = 0; reel < 3; ++reel)
+        middle << fruitName(cell(reel, 2)->picture());
+    accessibility::announce(this, a11y::spinAnnouncement(middle, won));
+}
+
+void Hedelma::holdChanged(int k, bool say)
+{
+    if (!accessibility::listening())
+        return;
+    accessibility::checkedChanged(Pitoa[static_cast<size_t>(k)]);
+    if (say)
+        accessibility::announce(this, a11y::lockAnnouncement(k, isHeld(k)));
+}
