@@ -100,6 +100,13 @@ void Hedelma::announceSpin(std::int64_t won)
     accessibility::announce(this, a11y::spinAnnouncement(middle, won));
 }
 
+void Hedelma::announceCounter(const CounterLabel* counter)
+{
+    if (!accessibility::listening() || !counter)
+        return;
+    accessibility::announce(this, a11y::counterAnnouncement(counter->accessibleName(), counter->value()));
+}
+
 void Hedelma::holdChanged(int k, bool say)
 {
     if (!accessibility::listening())

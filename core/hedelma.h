@@ -121,6 +121,8 @@ public:
     void announceSpin(std::int64_t won);
     // Tells a reader that reel k has been held or released; `say` also speaks it.
     void holdChanged(int k, bool say);
+    // Says a counter that a command has just changed, with its name: "Bet 2".
+    void announceCounter(const CounterLabel* counter);
 
     // Controls, named as the game names them. Owned by the window.
     std::array<Label*, 5> Labs{};

@@ -101,6 +101,11 @@ QString lockHelp(int k, bool available)
     return available ? lockName(k) : lockName(k) + QStringLiteral(" (unavailable)");
 }
 
+QString counterAnnouncement(const QString& name, std::int64_t value)
+{
+    return name + u' ' + QString::number(value);
+}
+
 QString rowText(const QStringList& fruits)
 {
     return fruits.join(QStringLiteral(", "));

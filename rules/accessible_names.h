@@ -46,6 +46,9 @@ QString lockAnnouncement(int k, bool held);
 // The lock's hover help, which also tells when it cannot be used now.
 QString lockHelp(int k, bool available);
 
+// Said when a command has changed a counter: "Bet 2", "Money 45".
+QString counterAnnouncement(const QString& name, std::int64_t value);
+
 // The middle row read left to right: "Pear, Cherries, Plum".
 QString rowText(const QStringList& fruits);
 // Said at the end of a spin: the middle row, and the win when the roll paid ("Won 39").

@@ -230,6 +230,21 @@ private Q_SLOTS:
         QCOMPARE(w.Rahat->value(), 18);
     }
 
+    void betAndTakeSayTheCounterTheyChanged()
+    {
+        MachineFixture m;
+        QVERIFY(m.load());
+        Hedelma& w = *m.window;
+        w.Key('b');
+        QCOMPARE(announced(), QStringList{QStringLiteral("Bet 2")});
+        w.Voitettu->setValue(25);
+        w.Key('t');
+        QCOMPARE(announced().last(), QStringLiteral("Money 45"));
+        g_heard.clear();
+        w.Key('t'); // nothing to take: nothing changes, nothing is said
+        QVERIFY(announced().isEmpty());
+    }
+
     void titleBarGlyphsAreButtonsAndTheHeaderIsAStatusBar()
     {
         MachineFixture m;

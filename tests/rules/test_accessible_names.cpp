@@ -64,6 +64,12 @@ private Q_SLOTS:
                  QStringLiteral("All time best scores"));
     }
 
+    void aChangedCounterIsSaidWithItsName()
+    {
+        QCOMPARE(a11y::counterAnnouncement(QStringLiteral("Bet"), 2), QStringLiteral("Bet 2"));
+        QCOMPARE(a11y::counterAnnouncement(QStringLiteral("Money"), -1), QStringLiteral("Money -1"));
+    }
+
     void lockNamesAndHelpNumberTheReelsFromOne()
     {
         QCOMPARE(a11y::lockName(0), QStringLiteral("Lock roll 1"));
