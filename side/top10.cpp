@@ -99,7 +99,10 @@ void Top10::setUpAccessibility()
     // The name first, where a player who made the list starts typing; Close last.
     setTabOrder(Nimi, Lisää);
     setTabOrder(Lisää, Poistu);
-    accessibility::setReadingOrder(this, {list, Totuus, Nimi, Lisää, Poistu});
+    // The verdict is said once, as a notification, when the window shows (readers keep their
+    // notifications to hear again); as a label of the window, or its description, a reader
+    // would read it out a second time with the window.
+    accessibility::setReadingOrder(this, {list, Nimi, Lisää, Poistu});
 }
 
 void Top10::showEvent(QShowEvent* event)

@@ -290,8 +290,11 @@ void Tuplanta::Arvonta(int Isopieni)
         return;
     RandomService& random = m_main.platform().random;
     random.randomize();
-    BIG->setEnabled(false);
-    SMALL->setEnabled(false);
+    // The button without the focus goes first: the focus then leaves the buttons instead of
+    // hopping onto the other one, which a screen reader would read out, greyed, mid-draw.
+    QPushButton* last = SMALL->hasFocus() ? SMALL : BIG;
+    (last == BIG ? SMALL : BIG)->setEnabled(false);
+    last->setEnabled(false);
 
     const int suit = doubleup::suitOf(random.rnd());
     County[0]->setPicture(Counties[static_cast<std::size_t>(suit)]->picture());

@@ -527,6 +527,11 @@ private Q_SLOTS:
         QTest::keyClick(t->SMALL, Qt::Key_Return);
         QVERIFY(t->BIG->isEnabled() && t->SMALL->isEnabled());
         QCOMPARE(w.Viime->value(), 10);
+        // The guess takes the focus off both buttons rather than onto the other, greyed one.
+        m.random.script = {suitDraw(0), valueDraw(3)};
+        QTest::keyClick(t->SMALL, Qt::Key_S);
+        QVERIFY(!t->SMALL->isEnabled());
+        QVERIFY(!t->BIG->hasFocus() && !t->SMALL->hasFocus());
     }
 
     void theTop10ReadsAsAListAndSaysItsVerdict()
@@ -548,8 +553,7 @@ private Q_SLOTS:
             QCOMPARE(rows->child(n)->text(QAccessible::Name), QStringLiteral("Lady Luck, 10"));
             QCOMPARE(rows->child(n)->parent()->object(), rows->object());
         }
-        QCOMPARE(childNames(window).mid(1),
-                 (QStringList{"Your score (39) is good enough!", "Your name", "Add", "Close", ""}));
+        QCOMPARE(childNames(window).mid(1), (QStringList{"Your name", "Add", "Close", ""}));
         // Tab goes from the name to Add to Close, and round again.
         QList<QWidget*> tabs;
         for (QWidget* f = list->Nimi; tabs.size() < 4; f = f->nextInFocusChain())
