@@ -27,7 +27,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvanta Luckwell"));
     QApplication::setDesktopFileName(QStringLiteral("orvanta-luckwell"));
-    // The layout was made for these two faces; Liberation Sans has the same metrics.
+    // The captions are placed for the metrics of these two faces; Liberation Sans has the
+    // same metrics and stands in where they are missing.
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QImageReader::setAllocationLimit(256);

@@ -31,9 +31,9 @@ void Hedelma::Key(int KeyAscii)
         return;
     case 'h':
     case 'c': {
-        AppSettings.Header = static_cast<std::int16_t>(AppSettings.Header + 1);
-        if (AppSettings.Header > 2)
-            AppSettings.Header = 0;
+        // Counted in int: a stored 32767 must become 0, not wrap round to -32768.
+        const int next = AppSettings.Header + 1;
+        AppSettings.Header = next > 2 ? std::int16_t(0) : static_cast<std::int16_t>(next);
         static const char* names[3] = {"Header: Game title", "Header: Skin title", "Header: Help"};
         if (AppSettings.Header >= 0)
             SetHeader(QString::fromLatin1(names[AppSettings.Header]));

@@ -124,7 +124,8 @@ public:
     // Says a counter that a command has just changed, with its name: "Bet 2".
     void announceCounter(const CounterLabel* counter);
 
-    // Controls, named as the game names them. Owned by the window.
+    // The window's controls, owned by it, under the names their handlers carry
+    // (Pyöritä_Click and the like).
     std::array<Label*, 5> Labs{};
     CounterLabel* Rahat = nullptr;    // money
     CounterLabel* Viime = nullptr;    // last win

@@ -83,7 +83,8 @@ bool Hedelma::Form_Load()
 
 bool Hedelma::readStripFile()
 {
-    const auto text = textfile::readAll(StripFileName);
+    // Only the numbers are read: whatever follows them, however long, is left alone.
+    const auto text = textfile::readStart(StripFileName);
     QString problem;
     if (!text) {
         problem = QStringLiteral("it cannot be read");

@@ -2,6 +2,7 @@
 
 #include "platform/accessibility.h"
 #include "platform/services.h"
+#include "platform/text_file.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -63,14 +64,12 @@ int Control::keyAsciiOf(const QKeyEvent& event)
     default:
         break;
     }
-    const QString text = event.text();
-    if (text.size() != 1)
+    const QList<uint> chars = event.text().toUcs4();
+    if (chars.size() != 1)
         return 0;
-    const char16_t c = text.at(0).unicode();
-    if (c < 256)
-        return c;
-    // Beyond Latin-1 only a few Windows-1252 characters exist; none of them is a game key.
-    return 0;
+    // A character that code page does not have still is a key press: it arrives as "?", the
+    // way such characters reach a Windows-1252 program, which no command takes.
+    return textfile::windows1252Code(char32_t(chars.front())).value_or('?');
 }
 
 void Control::mousePressEvent(QMouseEvent* event)

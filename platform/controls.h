@@ -28,8 +28,9 @@ public:
     int widthTwips() const { return units::twips(width()); }
     int heightTwips() const { return units::twips(height()); }
 
-    // The typed character as the game's key handlers expect it (Windows-1252 code; for the
-    // keys the game uses this is the Unicode code point), or 0 for keys that type nothing.
+    // The typed character as its Windows-1252 code, which for Latin-1 is the Unicode code
+    // point ("€" 128, "Š" 138); "?" for a character that code page lacks; 0 for keys that
+    // type nothing.
     static int keyAsciiOf(const class QKeyEvent& event);
     static int buttonCode(Qt::MouseButton button);
     static int buttonSet(Qt::MouseButtons buttons);

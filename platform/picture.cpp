@@ -41,7 +41,11 @@ Picture Picture::load(const QString& path)
     QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(false);
-    const QSize announced = reader.size();
+    QSize announced = reader.size();
+    // A bitmap stored from the top row down announces a negative height, and decodes the
+    // right way up: its size is checked as it will come out.
+    if (announced.width() >= 0 && announced.height() < 0 && announced.height() >= -MaxSide)
+        announced.setHeight(-announced.height());
     if (!announced.isValid() || announced.width() > MaxSide || announced.height() > MaxSide ||
         qint64(announced.width()) * announced.height() > MaxPixels)
         return {};

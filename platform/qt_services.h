@@ -7,6 +7,7 @@
 #include <QHash>
 #include <memory>
 #include <random>
+#include <utility>
 
 class QSettings;
 
@@ -26,6 +27,9 @@ private:
     QSettings& settingsFor(const QString& app);
     QString m_folder;
     QHash<QString, std::shared_ptr<QSettings>> m_files;
+    // Per application, the last key saved since the last flush and its value: what a flush
+    // checks the written file by when QSettings itself cannot tell (see flush()).
+    QHash<QString, std::pair<QString, QString>> m_lastSaved;
 };
 
 class QtMessageService : public MessageService {

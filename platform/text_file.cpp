@@ -6,20 +6,32 @@
 
 namespace textfile {
 
+// 0x80..0x9F are the only bytes where Windows-1252 differs from Latin-1. The five it leaves
+// undefined stand for the control characters of the same number.
+static constexpr char16_t High1252[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                          0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                          0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                          0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
 static QString fromWindows1252(const QByteArray& bytes)
 {
-    // 0x80..0x9F are the only bytes where Windows-1252 differs from Latin-1.
-    static const char16_t high[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
     QString out;
     out.reserve(bytes.size());
     for (const char ch : bytes) {
         const auto b = static_cast<unsigned char>(ch);
-        out.append(b >= 0x80 && b < 0xA0 ? QChar(high[b - 0x80]) : QChar(b));
+        out.append(b >= 0x80 && b < 0xA0 ? QChar(High1252[b - 0x80]) : QChar(b));
     }
     return out;
+}
+
+std::optional<unsigned char> windows1252Code(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<unsigned char>(c);
+    for (int i = 0; i < 32; ++i)
+        if (High1252[i] == c)
+            return static_cast<unsigned char>(0x80 + i);
+    return std::nullopt;
 }
 
 QString decode(const QByteArray& bytes)
@@ -44,15 +56,51 @@ std::optional<QString> readAll(const QString& path)
     return decode(bytes);
 }
 
+static bool endsWord(char c)
+{
+    return c == '\r' || c == '\n' || c == ',' || c == ' ' || c == '\t';
+}
+
+std::optional<QString> readStart(const QString& path, qint64 maxBytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = f.read(maxBytes + 1);
+    if (f.error() != QFile::NoError)
+        return std::nullopt;
+    if (bytes.size() > maxBytes) {
+        qsizetype end = maxBytes;
+        while (end > 0 && !endsWord(bytes[end - 1]))
+            --end;
+        bytes.truncate(end);
+    }
+    return decode(bytes);
+}
+
 std::optional<QString> readFirstLine(const QString& path)
 {
-    const auto text = readAll(path);
-    if (!text || text->isEmpty())
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
-    qsizetype end = 0;
-    while (end < text->size() && text->at(end) != QLatin1Char('\r') && text->at(end) != QLatin1Char('\n'))
-        ++end;
-    return text->left(end);
+    // Read in pieces up to the first line end: what follows it is never looked at.
+    QByteArray line;
+    bool empty = true;
+    while (line.size() < MaxBytes) {
+        const QByteArray piece = f.read(std::min<qint64>(4096, MaxBytes - line.size()));
+        if (piece.isEmpty())
+            break;
+        empty = false;
+        qsizetype end = 0;
+        while (end < piece.size() && piece[end] != '\r' && piece[end] != '\n')
+            ++end;
+        line.append(piece.left(end));
+        if (end < piece.size())
+            break;
+    }
+    if (f.error() != QFile::NoError || empty)
+        return std::nullopt;
+    return decode(line);
 }
 
 bool writeLines(const QString& path, const QStringList& lines)

@@ -14,9 +14,16 @@ namespace textfile {
 inline constexpr qint64 MaxBytes = 1 << 20;
 
 QString decode(const QByteArray& bytes);
+// The Windows-1252 code of a character, or nothing when that code page has none for it.
+std::optional<unsigned char> windows1252Code(char32_t c);
 // The whole file, decoded, or nothing when it cannot be read.
 std::optional<QString> readAll(const QString& path);
-// The first line without its line end; nothing when the file cannot be read or is empty.
+// The start of the file, for files whose reader needs only their beginning: all of it when
+// it is no longer than maxBytes, else its first maxBytes up to the last line end, comma or
+// blank in them, so that no word or character is cut in two. Nothing when it cannot be read.
+std::optional<QString> readStart(const QString& path, qint64 maxBytes = MaxBytes);
+// The first line without its line end, however long the rest of the file (the line itself
+// is cut at MaxBytes); nothing when the file cannot be read or is empty.
 std::optional<QString> readFirstLine(const QString& path);
 bool writeLines(const QString& path, const QStringList& lines);
 

@@ -1,6 +1,6 @@
 #pragma once
-// Layouts are written in twips, the unit the game's layout tables use: 15 twips to a
-// device-independent pixel. Qt's high-DPI scaling maps those pixels to the screen.
+// Places and sizes of controls are given in twips, 15 to a device-independent pixel, and
+// turned into pixels here. Qt's high-DPI scaling maps those pixels to the screen.
 
 #include <QColor>
 #include <QFont>

@@ -152,6 +152,9 @@ void Top10::buildControls()
     Totuus->setForeColor(text);
 
     Nimi = new QLineEdit(UntouchedName, this);
+    // A line edit cuts its text at 32767 characters unless told otherwise; a name enters the
+    // list as it was typed or pasted, however long.
+    Nimi->setMaxLength(std::numeric_limits<int>::max());
     Nimi->setGeometry(units::rect(120, 3120, 2655, 285));
     Nimi->setFont(plain);
 

@@ -21,7 +21,7 @@ class QPushButton;
 class Top10 : public QDialog {
     Q_OBJECT
 public:
-    // Creating the window builds it as designed and loads it: it reads the store, judges the
+    // Creating the window builds its controls and loads it: it reads the store, judges the
     // score and stops the main window's Max timer until Close.
     explicit Top10(Hedelma& main);
     ~Top10() override;

@@ -45,7 +45,8 @@ public:
     void SMALL_MouseUp(int Button, int Shift, float X, float Y);
     void Veto_Timer();
 
-    // Controls, named as the game names them. Owned by the window.
+    // The window's controls, owned by it, under the names their handlers carry
+    // (BIG_Click and the like).
     QWidget* Korttipohja = nullptr;      // the black card base; clips what slides below it
     QWidget* Kortti = nullptr;           // the card face
     Label* Koko = nullptr;               // the card's value

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QtTest>
 
@@ -128,6 +129,50 @@ private Q_SLOTS:
                  QStringLiteral("7"));
     }
 
+    void shutDownTellsOfSettingsNotSavedOnlyWhenWritingFailed_data()
+    {
+        QTest::addColumn<QByteArray>("before");  // the settings file at start; empty: none
+        QTest::addColumn<bool>("folderInPlace"); // a folder takes the file's place after start
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("no file yet") << QByteArray() << false << true;
+        QTest::newRow("damaged section header") << QByteArray("[Luckwell\nHeader=2\n") << false << true;
+        QTest::newRow("damaged line") << QByteArray("[Luckwell]\nHeader\n=\n") << false << true;
+        QTest::newRow("a folder where the file goes") << QByteArray() << true << false;
+        QTest::newRow("damaged, then a folder where the file goes")
+            << QByteArray("[Luckwell\nHeader=2\n") << true << false;
+    }
+    void shutDownTellsOfSettingsNotSavedOnlyWhenWritingFailed()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(bool, folderInPlace);
+        QFETCH(bool, saved);
+        MachineFixture m;
+        if (!before.isEmpty()) {
+            QFile f(m.settingsFile());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(before);
+        }
+        QVERIFY(m.load());
+        if (folderInPlace) {
+            QFile::remove(m.settingsFile());
+            QVERIFY(QDir().mkdir(m.settingsFile()));
+        }
+        AppSettings.TextColor = 255;
+        m.window->close();
+        QCOMPARE(m.programEnds, 1);
+        QStringList told;
+        for (const auto& box : m.messages.shown)
+            told << box.text;
+        const QString notSaved = QStringLiteral(
+            "Your settings could not be saved. Check that your configuration folder can be written.");
+        QCOMPARE(told, saved ? QStringList() : QStringList{notSaved});
+        if (!saved)
+            return;
+        QSettings ini(m.settingsFile(), QSettings::IniFormat);
+        QCOMPARE(ini.status(), QSettings::NoError);
+        QCOMPARE(ini.value("Luckwell/TextColor").toString(), QStringLiteral("255"));
+    }
+
     void missingReelFileExplainsAndWritesNothing()
     {
         MachineFixture m{QString()};
@@ -158,6 +203,35 @@ private Q_SLOTS:
                  qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("please contact creator at ")));
         QVERIFY(!QFile::exists(m.settingsFile()));
+    }
+
+    void reelFileIsReadUpToItsLastNumberWhateverFollows_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray numbers = sampleStripText().toUtf8();
+        const qsizetype big = 3 << 20; // well past any limit a reader might set
+        QByteArray notes;
+        while (notes.size() < big)
+            notes += "Notes of the strip's maker, one line of many.\r\n";
+        QTest::newRow("long tail of lines") << numbers + notes;
+        QByteArray sameLine = numbers;
+        sameLine.chop(1); // the tail goes on from the 37th number, on its line
+        QTest::newRow("long tail on the last number's line") << sameLine + ",99,seven" + QByteArray(big, 'x');
+        QTest::newRow("long tail of bytes of no text") << numbers + QByteArray(big, '\xff');
+    }
+    void reelFileIsReadUpToItsLastNumberWhateverFollows()
+    {
+        QFETCH(QByteArray, bytes);
+        MachineFixture m{QString()};
+        QFile f(QDir(m.dataDir()).filePath(StripFileName));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        QVERIFY(m.load());
+        QVERIFY(m.messages.shown.empty());
+        const auto sample = std::get<Strips>(parseStrips(sampleStripText()));
+        for (int k = 0; k < 3; ++k)
+            QCOMPARE(m.window->strip(k), sample[static_cast<size_t>(k)]);
     }
 
     void reelsShowTheirStripAroundTheStartPosition()
@@ -216,6 +290,21 @@ private Q_SLOTS:
         QVERIFY(!w.FileExists(QStringLiteral(".hidden")));
         QVERIFY(!w.FileExists(QStringLiteral("nothing.txt")));
         QVERIFY(!w.FileExists(QString()));
+    }
+
+    void aMachineOnFakesLeavesNoFolderBehind()
+    {
+        QString data, config;
+        {
+            MachineFixture m;
+            QVERIFY(m.load());
+            data = m.dataDir();
+            config = m.configDir();
+            // Saved but not yet written: the store writes it when it goes.
+            m.store->saveSetting(StoreApp, StoreSection, QStringLiteral("Header"), QStringLiteral("1"));
+        }
+        QVERIFY2(!QFileInfo::exists(config), qPrintable(config));
+        QVERIFY2(!QFileInfo::exists(data), qPrintable(data));
     }
 
     void storedSkinIsOnTheReelsFromTheStart()

@@ -114,6 +114,23 @@ private Q_SLOTS:
         QVERIFY(w.Kuvio[2] == before);
     }
 
+    void theTitleIsTheFirstLineWhateverFollows_data()
+    {
+        QTest::addColumn<QByteArray>("description");
+        const QByteArray tail(3 << 20, 'x');
+        QTest::newRow("long tail after CR LF") << "Night sky\r\n" + tail;
+        QTest::newRow("long tail after a lone CR") << "Night sky\r" + tail + "\r\n";
+        QTest::newRow("long tail of bytes of no text") << "Night sky\n" + QByteArray(3 << 20, '\xff');
+    }
+    void theTitleIsTheFirstLineWhateverFollows()
+    {
+        QFETCH(QByteArray, description);
+        MachineFixture m;
+        QVERIFY(m.load());
+        LoadSkin(*m.window, makeSkin(m.configDir(), QStringLiteral("Long"), {}, &description));
+        QCOMPARE(AppSettings.SkinName, QStringLiteral("Night sky"));
+    }
+
     void biggerFacesResizeButtonsInPlace()
     {
         MachineFixture m;

@@ -3,8 +3,9 @@
 
 set -u
 E2E_TMP=$(mktemp -d)
-export HOME="$E2E_TMP/home" XDG_CONFIG_HOME="$E2E_TMP/config"
+export HOME="$E2E_TMP/home" XDG_CONFIG_HOME="$E2E_TMP/config" XDG_RUNTIME_DIR="$E2E_TMP/runtime"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 

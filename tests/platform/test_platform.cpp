@@ -9,10 +9,12 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+#include <limits>
 
 class TestPlatform : public QObject {
     Q_OBJECT
@@ -115,6 +117,10 @@ private Q_SLOTS:
         qToLittleEndian<quint16>(1, bmp.data() + 26);
         qToLittleEndian<quint16>(24, bmp.data() + 28);
         QTest::newRow("huge bitmap") << bmp;
+        qToLittleEndian<qint32>(-60000, bmp.data() + 22);
+        QTest::newRow("huge top-down bitmap") << bmp;
+        qToLittleEndian<qint32>(std::numeric_limits<qint32>::min(), bmp.data() + 22);
+        QTest::newRow("bitmap of the most negative height") << bmp;
     }
     void unusablePictureFilesGiveNoPicture()
     {
@@ -125,6 +131,37 @@ private Q_SLOTS:
         f.close();
         QVERIFY(Picture::load(path("bad.bmp")).isNull());
         QVERIFY(Picture::load(path("missing.bmp")).isNull());
+    }
+
+    void topDownBitmapLoadsTheRightWayUp()
+    {
+        // A bitmap whose rows are stored from the top: a negative height in its header. Three
+        // 24-bit pixels wide, two high, red on the top row and blue under it.
+        const int width = 3, height = 2, stride = 12;
+        QByteArray bmp(54 + stride * height, '\0');
+        bmp[0] = 'B';
+        bmp[1] = 'M';
+        qToLittleEndian<quint32>(quint32(bmp.size()), bmp.data() + 2);
+        qToLittleEndian<quint32>(54, bmp.data() + 10);
+        qToLittleEndian<quint32>(40, bmp.data() + 14);
+        qToLittleEndian<qint32>(width, bmp.data() + 18);
+        qToLittleEndian<qint32>(-height, bmp.data() + 22);
+        qToLittleEndian<quint16>(1, bmp.data() + 26);
+        qToLittleEndian<quint16>(24, bmp.data() + 28);
+        for (int x = 0; x < width; ++x) {
+            bmp[54 + x * 3 + 2] = char(255);      // top row: red (stored blue, green, red)
+            bmp[54 + stride + x * 3] = char(255); // bottom row: blue
+        }
+        QFile f(path("top_down.bmp"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bmp);
+        f.close();
+        const Picture p = Picture::load(path("top_down.bmp"));
+        QVERIFY(!p.isNull());
+        QCOMPARE(p.size(), QSize(width, height));
+        const QImage img = p.rendered(QSize(width, height), 1.0);
+        QCOMPARE(img.pixelColor(1, 0), QColor(Qt::red));
+        QCOMPARE(img.pixelColor(1, 1), QColor(Qt::blue));
     }
 
     void savedPictureIsAWindowsBitmap()
@@ -183,6 +220,46 @@ private Q_SLOTS:
         QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
         QCOMPARE(aboveDowns.count(), 1);
         QCOMPARE(belowDowns.count(), 1);
+    }
+
+    void typedCharactersArriveAsTheirWindows1252Codes_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("code");
+        QTest::newRow("letter") << int(Qt::Key_R) << QStringLiteral("r") << 114;
+        QTest::newRow("upper-case letter") << int(Qt::Key_R) << QStringLiteral("R") << 82;
+        QTest::newRow("Return") << int(Qt::Key_Return) << QStringLiteral("\r") << 13;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << QString() << 13;
+        QTest::newRow("section sign") << int(Qt::Key_section) << QStringLiteral("§") << 167;
+        QTest::newRow("one half") << int(Qt::Key_onehalf) << QStringLiteral("½") << 189;
+        QTest::newRow("y diaeresis") << int(Qt::Key_ydiaeresis) << QStringLiteral("ÿ") << 255;
+        QTest::newRow("euro sign") << int(Qt::Key_unknown) << QStringLiteral("€") << 128;
+        QTest::newRow("S caron") << int(Qt::Key_unknown) << QStringLiteral("Š") << 138;
+        QTest::newRow("Y diaeresis") << int(Qt::Key_unknown) << QStringLiteral("Ÿ") << 159;
+        QTest::newRow("control U+0081, undefined in the code page")
+            << int(Qt::Key_unknown) << QStringLiteral("\u0081") << 0x81;
+        QTest::newRow("control U+0080, which the euro took")
+            << int(Qt::Key_unknown) << QStringLiteral("\u0080") << int('?');
+        QTest::newRow("Cyrillic letter") << int(Qt::Key_unknown) << QStringLiteral("ж") << int('?');
+        QTest::newRow("beyond 16 bits") << int(Qt::Key_unknown) << QStringLiteral("🍒") << int('?');
+        QTest::newRow("Shift alone") << int(Qt::Key_Shift) << QString() << 0;
+        QTest::newRow("two characters at once") << int(Qt::Key_unknown) << QStringLiteral("ab") << 0;
+    }
+    void typedCharactersArriveAsTheirWindows1252Codes()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(int, code);
+        const QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCOMPARE(Control::keyAsciiOf(press), code);
+        ImageBox box(nullptr);
+        QSignalSpy presses(&box, &Control::keyPress);
+        QKeyEvent sent(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(&box, &sent);
+        QCOMPARE(presses.count(), code ? 1 : 0);
+        if (code)
+            QCOMPARE(presses[0][0].toInt(), code);
     }
 
     void counterCaptionIsTheValue()
@@ -270,6 +347,18 @@ private Q_SLOTS:
         f.close();
         QCOMPARE(textfile::readFirstLine(path("lines.txt")).value(), QStringLiteral("first, \"line\""));
         QVERIFY(!textfile::readFirstLine(path("none.txt")));
+        // The start of a longer file never cuts a word or a character in two.
+        QFile numbers(path("numbers.txt"));
+        QVERIFY(numbers.open(QIODevice::WriteOnly));
+        numbers.write("12,345\r\n678 \xc3\xa4\xc3\xa4");
+        numbers.close();
+        QCOMPARE(textfile::readStart(path("numbers.txt"), 100).value(),
+                 QString::fromUtf8("12,345\r\n678 ää"));
+        QCOMPARE(textfile::readStart(path("numbers.txt"), 14).value(), QString::fromUtf8("12,345\r\n678 "));
+        QCOMPARE(textfile::readStart(path("numbers.txt"), 9).value(), QStringLiteral("12,345\r\n"));
+        QCOMPARE(textfile::readStart(path("numbers.txt"), 5).value(), QStringLiteral("12,"));
+        QCOMPARE(textfile::readStart(path("numbers.txt"), 1).value(), QString());
+        QVERIFY(!textfile::readStart(path("none.txt")));
         QVERIFY(textfile::writeLines(path("out.txt"), {QStringLiteral("a"), QStringLiteral("b")}));
         QFile o(path("out.txt"));
         QVERIFY(o.open(QIODevice::ReadOnly));

@@ -6,6 +6,7 @@
 #include "support/fixtures.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -140,7 +141,7 @@ private Q_SLOTS:
 
     // --- the window ---
 
-    void opensAsDesignedWithTheStoredList()
+    void opensCentredAtItsFixedSizeWithTheStoredList()
     {
         MachineFixture m;
         QVERIFY(m.load());
@@ -380,6 +381,7 @@ private Q_SLOTS:
         QTest::newRow("utf-8") << QStringLiteral("Jyrki Ö. 😀");
         QTest::newRow("markup") << QStringLiteral("<b>x</b>");
         QTest::newRow("ampersand") << QStringLiteral("R&D \"the best\", ever");
+        QTest::newRow("longer than 32767 characters") << QString(40000, u'n') + QStringLiteral(" the end");
     }
     void enteredNamesReachTheSettingsFileAsTyped()
     {
@@ -401,6 +403,26 @@ private Q_SLOTS:
         Top10 again(w);
         QCOMPARE(again.Lista[0]->caption(), name);
         QCOMPARE(again.Tulos[0]->caption(), QStringLiteral("500"));
+    }
+
+    void aNameOfAnyLengthIsTakenAsTypedOrPasted()
+    {
+        ScoredMachine m;
+        QVERIFY(m.loadWith(500, /*money=*/0));
+        Top10 t(*m.window);
+        const QString pasted = QString(32767, u'p');
+        QGuiApplication::clipboard()->setText(pasted);
+        t.Nimi->selectAll();
+        t.Nimi->paste();
+        QCOMPARE(t.Nimi->text(), pasted);
+        QTest::keyClicks(t.Nimi, QStringLiteral("ab"));
+        QCOMPARE(t.Nimi->text().size(), 32769);
+        t.Nimi->end(false);
+        t.Nimi->paste();
+        QCOMPARE(t.Nimi->text(), pasted + QStringLiteral("ab") + pasted);
+        t.Lisää_Click();
+        QCOMPARE(t.Lista[0]->caption(), pasted + QStringLiteral("ab") + pasted);
+        t.Poistu_Click();
     }
 
     void anAmpersandInANameIsDrawnNotTakenForAnAccessKey()

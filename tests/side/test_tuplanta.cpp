@@ -1,5 +1,6 @@
-// The double-up window: the card's rules, the design state, one guess settling the counters
-// once, the keys and the mouse, the reveal tick by tick and the window closing by itself.
+// The double-up window: the card's rules, the window as it opens, one guess settling the
+// counters once, the keys and the mouse, the reveal tick by tick and the window closing by
+// itself.
 
 #include "side/tuplanta.h"
 #include "support/fixtures.h"
@@ -96,7 +97,7 @@ class TestTuplanta : public QObject {
 private Q_SLOTS:
     void init() { resetAppSettings(); }
 
-    void designStateWaitsForAGuess()
+    void opensCentredAtItsFixedSizeWithTheCardFaceDown()
     {
         MachineFixture m;
         m.screen.size = QSize(1280, 800);

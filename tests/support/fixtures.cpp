@@ -27,6 +27,8 @@ MachineFixture::MachineFixture(const QString& stripText) : m_previousDir(QDir::c
 MachineFixture::~MachineFixture()
 {
     window.reset();
+    // The store writes what is pending when it goes, so it must go while its folder is there.
+    store.reset();
     QDir::setCurrent(m_previousDir);
 }
 
