@@ -47,10 +47,14 @@ void Hedelma::setUpAccessibility()
     for (Label* glyph : {Kutistetaan, Keskitetään, Poistutaan})
         glyph->setAccessibleKind(Control::AccessibleKind::Button);
 
-    // Read as the player looks at the machine: the title bar, the counters, the three rows of
-    // fruit in full view row by row (the middle one is the pay line), the locks, the commands.
-    std::vector<QObject*> order = {Otsike, Kutistetaan, Keskitetään, Poistutaan, Rahat,
-                                   Viime,  Voitettu,    Yhteen,      Panos};
+    // Read as the player looks at the machine: the title bar, the counters each after the
+    // caption beside it ("Money:", then the money), the three rows of fruit in full view row by
+    // row (the middle one is the pay line), the locks, the commands.
+    std::vector<QObject*> order = {Otsike, Kutistetaan, Keskitetään, Poistutaan};
+    for (size_t i = 0; i < counters.size(); ++i) {
+        order.push_back(Labs[i]);
+        order.push_back(counters[i]);
+    }
     for (int row = 1; row <= 3; ++row)
         for (int reel = 0; reel < 3; ++reel)
             order.push_back(cell(reel, row));

@@ -6,9 +6,12 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QKeySequence>
 #include <QPointer>
+#include <QStyle>
 #include <QWidget>
+#include <algorithm>
 
 namespace accessibility {
 
@@ -42,6 +45,9 @@ Node* announcerOf(QWidget* window)
     auto* announcer = new Node(window, QAccessible::Notification);
     auto* text = new Node(announcer, QAccessible::StaticText);
     text->setName([announcer] { return announcer->name(); });
+    // No room on the screen: a reader reviewing the window does not come across it as a line.
+    for (Node* n : {announcer, text})
+        n->setPlace([window] { return QRect(window->mapToGlobal(QPoint(0, 0)), QSize()); });
     return announcer;
 }
 
@@ -57,11 +63,14 @@ QString captionOf(const Control* control)
 
 // The game's controls. Each is a leaf of the tree: a caption inside a button is part of the
 // button's name, not a child of its own.
-class ControlInterface : public QAccessibleWidget, public QAccessibleValueInterface {
+class ControlInterface : public QAccessibleWidget,
+                         public QAccessibleValueInterface,
+                         public QAccessibleTextInterface {
 public:
     explicit ControlInterface(Control* c) : QAccessibleWidget(c, QAccessible::StaticText) {}
 
     Control* control() const { return static_cast<Control*>(widget()); }
+    Label* label() const { return qobject_cast<Label*>(widget()); }
     CounterLabel* counter() const { return qobject_cast<CounterLabel*>(widget()); }
 
     QAccessible::Role role() const override
@@ -78,6 +87,7 @@ public:
         return qobject_cast<ImageBox*>(widget()) ? QAccessible::Graphic : QAccessible::StaticText;
     }
 
+    using QAccessibleTextInterface::text;
     QString text(QAccessible::Text t) const override
     {
         const Control* c = control();
@@ -119,6 +129,10 @@ public:
     {
         if (t == QAccessible::ValueInterface && counter())
             return static_cast<QAccessibleValueInterface*>(this);
+        // Text on the window reads as text: a reader's review of the screen reads what the
+        // label shows, a counter's number among it.
+        if (t == QAccessible::TextInterface && label() && !pressable())
+            return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(t);
     }
 
@@ -155,6 +169,51 @@ public:
     QVariant maximumValue() const override { return QVariant(); }
     QVariant minimumValue() const override { return QVariant(); }
     QVariant minimumStepSize() const override { return QVariant(); }
+
+    // Read-only text: no selection, no cursor to move.
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString all = shownText();
+        startOffset = std::clamp(startOffset, 0, int(all.size()));
+        endOffset = endOffset < 0 ? int(all.size()) : std::clamp(endOffset, startOffset, int(all.size()));
+        return all.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(shownText().size()); }
+    QRect characterRect(int offset) const override
+    {
+        const QString all = shownText();
+        if (offset < 0 || offset >= all.size())
+            return QRect();
+        const QFontMetrics fm(label()->captionFont());
+        const QRect line =
+            QStyle::alignedRect(Qt::LeftToRight, label()->alignment(),
+                                QSize(fm.horizontalAdvance(all), fm.height()), widget()->rect());
+        const QRect r(line.left() + fm.horizontalAdvance(all.left(offset)), line.top(),
+                      fm.horizontalAdvance(all.at(offset)), line.height());
+        return QRect(widget()->mapToGlobal(r.topLeft()), r.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        const QString all = shownText();
+        for (int i = 0; i < all.size(); ++i)
+            if (characterRect(i).contains(point))
+                return i;
+        return -1;
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return QString();
+    }
 
 private:
     bool pressable() const

@@ -106,6 +106,7 @@ public:
     void setTransparent(bool on);
     void setAutoSize(bool on);
     void setAlignment(Qt::Alignment a);
+    Qt::Alignment alignment() const { return m_alignment; }
     void setCaptionFont(const QFont& f);
     QFont captionFont() const { return m_font; }
     void setMnemonic(bool on);

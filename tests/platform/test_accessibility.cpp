@@ -167,6 +167,13 @@ private Q_SLOTS:
         QVERIFY(i->valueInterface());
         QCOMPARE(i->valueInterface()->currentValue().toLongLong(), value);
 
+        // Its text is the number it shows, which is what a review of the screen reads.
+        QVERIFY(i->textInterface());
+        QCOMPARE(i->textInterface()->text(0, -1), QString::number(value));
+        QCOMPARE(i->textInterface()->characterCount(), QString::number(value).size());
+        QVERIFY(i->textInterface()->characterRect(0).intersects(
+            QRect(counter->mapToGlobal(QPoint(0, 0)), counter->size())));
+
         g_heard.clear();
         counter->setValue(value + 3);
         QCOMPARE(i->valueInterface()->currentValue().toLongLong(), value + 3);
@@ -298,33 +305,14 @@ private Q_SLOTS:
         Hedelma& w = *m.window;
         QAccessibleInterface* window = ifaceOf(&w);
         QCOMPARE(window->role(), QAccessible::Window);
-        const QStringList expected = {"Orvanta Luckwell",
-                                      "Shrink",
-                                      "Center",
-                                      "Exit the game",
-                                      "Money",
-                                      "Last",
-                                      "Won",
-                                      "Total",
-                                      "Bet",
-                                      "Pear",
-                                      "Cherries",
-                                      "Plum",
-                                      "Pear",
-                                      "Cherries",
-                                      "Plum",
-                                      "Pear",
-                                      "Cherries",
-                                      "Plum",
-                                      "Lock roll 1",
-                                      "Lock roll 2",
-                                      "Lock roll 3",
-                                      "Roll",
-                                      "Take",
-                                      "Bet",
-                                      "Double",
-                                      ""};
-        QCOMPARE(childNames(window), expected);
+        // Written as one line, as a reader moving through the window would hear it.
+        const QString expected =
+            QStringLiteral("Orvanta Luckwell | Shrink | Center | Exit the game | Money: | Money | Last: | "
+                           "Last | Won: | Won | "
+                           "Total: | Total | Bet: | Bet | Pear | Cherries | Plum | Pear | Cherries | Plum | "
+                           "Pear | Cherries | "
+                           "Plum | Lock roll 1 | Lock roll 2 | Lock roll 3 | Roll | Take | Bet | Double | ");
+        QCOMPARE(childNames(window).join(QStringLiteral(" | ")), expected);
         // The last child is the announcer, silent until something happens.
         QCOMPARE(window->child(window->childCount() - 1)->role(), QAccessible::Notification);
         for (int i = 0; i < window->childCount(); ++i) {
@@ -334,7 +322,7 @@ private Q_SLOTS:
         }
         for (QObject* decoration : {static_cast<QObject*>(w.Nimit[0]), static_cast<QObject*>(w.Pito[0]),
                                     static_cast<QObject*>(w.Lukitext[0]), static_cast<QObject*>(w.Win),
-                                    static_cast<QObject*>(w.Labs[0])})
+                                    static_cast<QObject*>(w.Otsike1), static_cast<QObject*>(w.Kuvake)})
             QCOMPARE(window->indexOfChild(ifaceOf(decoration)), -1);
     }
 
