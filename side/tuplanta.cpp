@@ -242,6 +242,7 @@ void Tuplanta::setUpAccessibility()
                               : QStringLiteral("Card face down");
     });
     card->setPlace([this] { return QRect(Korttipohja->mapToGlobal(QPoint(0, 0)), Korttipohja->size()); });
+    m_spokenCard = card;
     accessibility::setReadingOrder(this, {card, BIG, SMALL});
 }
 
@@ -336,6 +337,7 @@ void Tuplanta::Veto_Timer()
             m_main.WDou();
         // Told when a sighted player sees it all: the card and what it did.
         m_spoken.shown = true;
+        accessibility::nameChanged(m_spokenCard);
         accessibility::announce(this, a11y::doubleUpAnnouncement(m_spoken.suit, m_spoken.value, m_spoken.won,
                                                                  m_main.Viime->value(), m_spoken.stake));
     }

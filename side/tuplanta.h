@@ -85,4 +85,5 @@ private:
         bool shown = false;
     };
     SpokenDraw m_spoken;
+    QObject* m_spokenCard = nullptr;
 };

@@ -495,6 +495,7 @@ private Q_SLOTS:
         QVERIFY(announced().isEmpty());
         t->Veto_Timer();
         QCOMPARE(announced(), QStringList{said});
+        QCOMPARE(eventsFor(window->child(0)->object(), QAccessible::NameChanged), 1);
         QCOMPARE(window->child(0)->text(QAccessible::Name), said.section(u'.', 0, 0));
     }
 
