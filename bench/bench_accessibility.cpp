@@ -51,14 +51,7 @@ int main(int argc, char** argv)
         m.random.fallback = 39.5 / 1000;
         w.Rahat->setValue(20);
         w.Pyöritä_Click();
-        for (int steps = 0; w.spinning() && steps < 10000; ++steps) {
-            if (w.Vaihe1->enabled())
-                w.Vaihe1_Timer();
-            else if (w.Vaihe2->enabled())
-                w.Vaihe2_Timer();
-            else
-                w.Vaihe3_Timer();
-        }
+        finishSpin(w);
     };
     measure("a spin, no reader (warming up)", 300, spin);
     measure("a spin, no reader", 1000, spin);

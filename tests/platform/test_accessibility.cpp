@@ -74,19 +74,6 @@ QStringList childNames(QAccessibleInterface* iface)
     return out;
 }
 
-// Runs the spin that Roll started to its end, one phase step at a time, as the timers would.
-void finishSpin(Hedelma& w)
-{
-    for (int steps = 0; w.spinning() && steps < 10000; ++steps) {
-        if (w.Vaihe1->enabled())
-            w.Vaihe1_Timer();
-        else if (w.Vaihe2->enabled())
-            w.Vaihe2_Timer();
-        else
-            w.Vaihe3_Timer();
-    }
-}
-
 // Strips of one fruit a reel: every roll stops on the same row.
 QString strips(int left, int middle, int right)
 {
