@@ -1,6 +1,8 @@
 // Orvanta Luckwell: the program. Makes the real platform services and the machine.
 
 #include "core/hedelma.h"
+#include "platform/file_lists.h"
+#include "platform/qt_pickers.h"
 #include "platform/qt_services.h"
 #include "platform/sdl_services.h"
 
@@ -40,7 +42,9 @@ int main(int argc, char* argv[])
     QtMessageService messages;
     ClockRandom random;
     QtScreen screen;
-    const Platform platform{sound, joystick, store, messages, random, screen};
+    QtPickers pickers;
+    SystemVolumes volumes;
+    const Platform platform{sound, joystick, store, messages, random, screen, pickers, volumes};
 
     Hedelma window(platform);
     if (!window.Form_Load())

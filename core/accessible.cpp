@@ -1,28 +1,34 @@
-// The machine as a screen reader sees it. The names come from rules/accessible_names.h; the
-// interfaces that carry them from platform/accessibility.h.
+// The machine as a screen reader sees it. The names come from rules/accessible_names.h and the
+// hover help of rules/hover_help.h; the interfaces that carry them from platform/accessibility.h.
 
 #include "core/app_settings.h"
 #include "core/hedelma.h"
 #include "platform/accessibility.h"
 #include "rules/accessible_names.h"
+#include "rules/hover_help.h"
 
 void Hedelma::setUpAccessibility()
 {
     accessibility::install();
-    const a11y::ControlTexts& texts = a11y::controlTexts();
+    // The hover help of a control is also what a reader says of it: as its description, or as
+    // its name where the control has no caption of its own to be named by.
+    auto help = [](QStringView control, int index = -1) {
+        return hover::helpText(control, index).value_or(QString());
+    };
 
-    // Each counter takes its name from the caption beside it; its hover help describes it.
+    // Each counter takes its name from the caption beside it; the caption's help describes it.
     const std::array<CounterLabel*, 5> counters = {Rahat, Viime, Voitettu, Yhteen, Panos};
     for (size_t i = 0; i < counters.size(); ++i) {
         counters[i]->setAccessibleName(a11y::counterName(Labs[i]->caption()));
-        counters[i]->setAccessibleDescription(texts.counterHelp[i]);
+        counters[i]->setAccessibleDescription(help(u"Labs", int(i)));
     }
 
     // The command buttons are named by their captions, "&" and all taken care of.
     const std::array<ImageBox*, 4> commands = {Pyöritä, Lunasta, Nosta, Tuplaus};
+    const std::array<QStringView, 4> commandNames = {u"Pyöritä", u"Lunasta", u"Nosta", u"Tuplaus"};
     for (size_t i = 0; i < commands.size(); ++i) {
         commands[i]->setAccessibleKind(Control::AccessibleKind::Button);
-        commands[i]->setAccessibleDescription(texts.commandHelp[i]);
+        commands[i]->setAccessibleDescription(help(commandNames[i]));
     }
 
     // A lock is one toggle button: the down face that takes the press stands for it; its
@@ -30,7 +36,7 @@ void Hedelma::setUpAccessibility()
     for (int k = 0; k < 3; ++k) {
         ImageBox* lock = Pitoa[static_cast<size_t>(k)];
         lock->setAccessibleKind(Control::AccessibleKind::Toggle);
-        lock->setAccessibleName(a11y::lockName(k));
+        lock->setAccessibleName(help(u"Pitoa", k));
         lock->setAccessibleCheckedSource([this, k] { return isHeld(k); });
     }
 
@@ -40,17 +46,21 @@ void Hedelma::setUpAccessibility()
             c->setAccessibleNameSource([this, c] { return fruitName(c->picture()); });
         }
 
+    // The title bar: the menu icon and the glyphs are buttons named by their help, the header
+    // line a status bar.
     Otsike->setAccessibleKind(Control::AccessibleKind::StatusBar);
-    Kutistetaan->setAccessibleName(texts.shrink);
-    Keskitetään->setAccessibleName(texts.centre);
-    Poistutaan->setAccessibleName(texts.exit);
+    Kuvake->setAccessibleKind(Control::AccessibleKind::Button);
+    Kuvake->setAccessibleName(help(u"Kuvake"));
+    Kutistetaan->setAccessibleName(help(u"Kutistetaan"));
+    Keskitetään->setAccessibleName(help(u"Keskitetään"));
+    Poistutaan->setAccessibleName(help(u"Poistutaan"));
     for (Label* glyph : {Kutistetaan, Keskitetään, Poistutaan})
         glyph->setAccessibleKind(Control::AccessibleKind::Button);
 
     // Read as the player looks at the machine: the title bar, the counters each after the
     // caption beside it ("Money:", then the money), the three rows of fruit in full view row by
     // row (the middle one is the pay line), the locks, the commands.
-    std::vector<QObject*> order = {Otsike, Kutistetaan, Keskitetään, Poistutaan};
+    std::vector<QObject*> order = {Kuvake, Otsike, Kutistetaan, Keskitetään, Poistutaan};
     for (size_t i = 0; i < counters.size(); ++i) {
         order.push_back(Labs[i]);
         order.push_back(counters[i]);
@@ -117,5 +127,6 @@ void Hedelma::holdChanged(int k, bool say)
         return;
     accessibility::checkedChanged(Pitoa[static_cast<size_t>(k)]);
     if (say)
-        accessibility::announce(this, a11y::lockAnnouncement(k, isHeld(k)));
+        accessibility::announce(
+            this, a11y::lockAnnouncement(Pitoa[static_cast<size_t>(k)]->accessibleName(), isHeld(k)));
 }

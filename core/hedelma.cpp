@@ -1,6 +1,7 @@
 #include "core/hedelma.h"
 
 #include "core/app_settings.h"
+#include "platform/desktop.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -60,13 +61,10 @@ Hedelma::Hedelma(const Platform& platform, QWidget* parent)
     buildTitleBar();
     loadBuiltInPictures();
     wireControls();
+    wireOwnControls(); // controls/title_bar.cpp
     setUpAccessibility();
 
-    const Picture hand = Picture::fromSvg(QStringLiteral(":/art/hand.svg"));
-    // Drawn for the sharpest screen there is; the window has no screen of its own yet.
-    const qreal dpr = qApp->devicePixelRatio();
-    QPixmap cursor = QPixmap::fromImage(hand.rendered(QSize(11, 11), dpr));
-    setCursor(QCursor(cursor, 4, 1));
+    setCursor(desktop::handCursor());
 }
 
 Hedelma::~Hedelma() = default;

@@ -13,11 +13,16 @@
 #include "platform/services.h"
 #include "platform/timer.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
+
+class Keys;
+class Popups;
+class Voitot;
 
 class Hedelma : public QWidget {
     Q_OBJECT
@@ -95,9 +100,67 @@ public:
     void Keskitetään_Click(); // "+" centre
     void Poistutaan_Click();  // "X" close
 
+    // --- the window's own controls: hover help, press visuals, title bar, popup menu ---
+    // Hover help and the glyph highlight (controls/header.cpp). The background handler runs
+    // for a move over the window where no enabled control takes it.
+    void Form_MouseMove(int Button, int Shift, float X, float Y);
+    void Pyöritä_MouseMove(int Button, int Shift, float X, float Y);
+    void Lunasta_MouseMove(int Button, int Shift, float X, float Y);
+    void Nosta_MouseMove(int Button, int Shift, float X, float Y);
+    void Tuplaus_MouseMove(int Button, int Shift, float X, float Y);
+    void Nimit_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void Pitoa_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void Pito_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void Lukitext_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void Labs_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void Kuvake_MouseMove(int Button, int Shift, float X, float Y);
+    void Kutistetaan_MouseMove(int Button, int Shift, float X, float Y);
+    void Keskitetään_MouseMove(int Button, int Shift, float X, float Y);
+    void Poistutaan_MouseMove(int Button, int Shift, float X, float Y);
+    // A glyph is lit while its text has the button-face colour.
+    bool glyphLit(const Label* glyph) const;
+    // Press visuals of the four command buttons (controls/buttons.cpp).
+    void Pyöritä_MouseDown(int Button, int Shift, float X, float Y);
+    void Pyöritä_MouseUp(int Button, int Shift, float X, float Y);
+    void Lunasta_MouseDown(int Button, int Shift, float X, float Y);
+    void Lunasta_MouseUp(int Button, int Shift, float X, float Y);
+    void Nosta_MouseDown(int Button, int Shift, float X, float Y);
+    void Nosta_MouseUp(int Button, int Shift, float X, float Y);
+    void Tuplaus_MouseDown(int Button, int Shift, float X, float Y);
+    void Tuplaus_MouseUp(int Button, int Shift, float X, float Y);
+    void Nimit_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void Nimit_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    // The drag of the title (controls/title_bar.cpp); the filler forwards to the title.
+    void Otsike_MouseDown(int Button, int Shift, float X, float Y);
+    void Otsike_MouseMove(int Button, int Shift, float X, float Y);
+    void Otsike_MouseUp(int Button, int Shift, float X, float Y);
+    void Otsike1_MouseDown(int Button, int Shift, float X, float Y);
+    void Otsike1_MouseMove(int Button, int Shift, float X, float Y);
+    void Otsike1_MouseUp(int Button, int Shift, float X, float Y);
+    // Moves the window to a new top-left corner (twips), clamped to the screen it belongs to.
+    // The drag and the gamepad's move both go through it.
+    void moveWindowTo(int leftTwips, int topTwips);
+    // The popup menu (controls/popups.cpp), opened below the icon whatever the pointer's place.
+    void Kuvake_MouseDown(int Button, int Shift, float X, float Y);
+    void showPopupMenu(); // the menu as the icon opens it, for the gamepad
+    Popups* popups();     // made on first use
+    // The side windows of the menu, each defined beside its window.
+    void showPaytable(); // side/voitot.cpp, modeless
+    void showAbout();    // appearance/about.cpp, modal
+    void showKeys();     // appearance/keys.cpp, modeless
+    // Where the left button went down on the title, in twips: the drag measures from it.
+    std::int16_t DragX = 0;
+    std::int16_t DragY = 0;
+    // --- end of the window's own controls ---
+
     // --- side windows, each opened modally; the call returns when the window has closed ---
     void showTop10();    // side/top10.cpp
     void showDoubleUp(); // side/tuplanta.cpp
+
+    // --- settings window and skin creator ---
+    void showSettings(); // appearance/asetukset.cpp, modal
+    // Puts the text colour on the seventeen captions and counters (core/startup.cpp).
+    void applyTextColour(const QColor& text);
 
     // --- sound cues ---
     void WChih();
@@ -168,6 +231,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override; // controls/header.cpp: the background
 
 private:
     void buildControls();
@@ -187,4 +251,14 @@ private:
     std::int16_t StepCount = 0;
     bool m_unloaded = false;
     std::function<void()> m_endProgram;
+
+    // The window's own controls (controls/, side/voitot.cpp, appearance/keys.cpp).
+    void wireOwnControls();
+    void setTitleBarColours(const QColor& back);
+    void lightGlyph(Label* glyph, bool lit);
+    void lightOnly(Label* glyph);
+    void pressButton(ImageBox* button, bool down);
+    Popups* m_popups = nullptr;
+    QPointer<Voitot> m_voitot;
+    QPointer<Keys> m_keys;
 };

@@ -26,9 +26,13 @@ void Hedelma::applyFontsAndColours()
     const QFont captions = units::font(AppSettings.FontName, AppSettings.FontSize, AppSettings.FontBold != 0,
                                        AppSettings.FontItalic != 0);
     for (Label* l : Labs)
-        l->setCaptionFont(captions);
+        l->setCaptionFont(captions, AppSettings.FontSize);
     Win->setBackColor(units::colorFromBgr(AppSettings.Color));
-    const QColor text = units::colorFromBgr(AppSettings.TextColor);
+    applyTextColour(units::colorFromBgr(AppSettings.TextColor));
+}
+
+void Hedelma::applyTextColour(const QColor& text)
+{
     for (Label* l : Labs)
         l->setForeColor(text);
     for (Label* l : Lukitext)

@@ -3,6 +3,7 @@
 #include "platform/accessibility.h"
 #include "platform/services.h"
 #include "platform/text_file.h"
+#include "rules/window_place.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -72,9 +73,23 @@ int Control::keyAsciiOf(const QKeyEvent& event)
     return textfile::windows1252Code(char32_t(chars.front())).value_or('?');
 }
 
+// Positions are taken from the pointer's place on the desktop against where the window was last
+// put, not from the event's own window-relative place: on X11 a window that the game has just
+// moved (dragging itself) can still get events measured from where it stood before, and a drag
+// fed those would overshoot and jitter.
+static QPointF localPosition(const QWidget& control, const QMouseEvent& event)
+{
+    // The window's own idea of its place is the one a move has just set; a drag that measures
+    // from it here and moves from it in its handler lands where the pointer says, whatever the
+    // window system has caught up with.
+    const QWidget* top = control.window();
+    const QPoint origin = top->geometry().topLeft() + control.mapTo(top, QPoint(0, 0));
+    return event.globalPosition() - QPointF(origin);
+}
+
 void Control::mousePressEvent(QMouseEvent* event)
 {
-    const QPointF p = event->position();
+    const QPointF p = localPosition(*this, *event);
     Q_EMIT mouseDown(buttonCode(event->button()), shiftState(event->modifiers()), units::twipsF(p.x()),
                      units::twipsF(p.y()));
     event->accept();
@@ -82,7 +97,7 @@ void Control::mousePressEvent(QMouseEvent* event)
 
 void Control::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPointF p = event->position();
+    const QPointF p = localPosition(*this, *event);
     Q_EMIT mouseMove(buttonSet(event->buttons()), shiftState(event->modifiers()), units::twipsF(p.x()),
                      units::twipsF(p.y()));
     event->accept();
@@ -90,7 +105,7 @@ void Control::mouseMoveEvent(QMouseEvent* event)
 
 void Control::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPointF p = event->position();
+    const QPointF p = localPosition(*this, *event);
     // The widget may have been hidden or moved by the press handler; the click belongs to the
     // control only when the release lands on it.
     const bool over = isVisible() && rect().contains(p.toPoint());
@@ -175,9 +190,27 @@ void Label::setAlignment(Qt::Alignment a)
 
 void Label::setCaptionFont(const QFont& f)
 {
+    // Bold or italic on the same size keeps the points; another size forgets them.
+    if (f.pixelSize() != m_font.pixelSize() || f.pointSizeF() != m_font.pointSizeF())
+        m_points = 0;
     m_font = f;
     fit();
     update();
+}
+
+void Label::setCaptionFont(const QFont& f, double points)
+{
+    setCaptionFont(f);
+    m_points = points;
+}
+
+double Label::captionPoints() const
+{
+    if (m_points > 0)
+        return m_points;
+    if (m_font.pointSizeF() > 0)
+        return m_font.pointSizeF();
+    return m_font.pixelSize() * 72.0 / 96.0;
 }
 
 void Label::setMnemonic(bool on)
@@ -193,9 +226,15 @@ void Label::setFit(Fit fit)
     update();
 }
 
+void Label::setWordWrap(bool on)
+{
+    m_wordWrap = on;
+    update();
+}
+
 void Label::fit()
 {
-    if (!m_autoSize)
+    if (!m_autoSize || m_wordWrap)
         return;
     const QFontMetrics fm(m_font);
     const QRect r =
@@ -210,8 +249,9 @@ void Label::paintEvent(QPaintEvent*)
         p.fillRect(rect(), m_backColor);
     QFont f = m_font;
     QString text = m_caption;
-    const int flags = int(m_alignment) | Qt::TextSingleLine | (m_mnemonic ? Qt::TextShowMnemonic : 0);
-    if (m_fit != Fit::Clip && !m_autoSize) {
+    const int flags = int(m_alignment) | (m_wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine) |
+                      (m_mnemonic ? Qt::TextShowMnemonic : 0);
+    if (m_fit != Fit::Clip && !m_autoSize && !m_wordWrap) {
         const QFontMetrics fm(f);
         const int room = width() - 2;
         if (const int wide = fm.horizontalAdvance(text); wide > room && room > 0) {
@@ -369,10 +409,16 @@ QColor systemColor(int index)
     }
 }
 
+QRect screenOf(const QWidget& window, ScreenService& screen)
+{
+    const QRect now = window.frameGeometry();
+    return place::screenFor(screen.screens(), now, now);
+}
+
 void centreOnScreen(QWidget& window, ScreenService& screen)
 {
-    const QSize area = screen.screenSize();
+    const QRect area = screenOf(window, screen);
     const QSize outer = window.frameGeometry().size();
-    window.move(std::max(0, (area.width() - outer.width()) / 2),
-                std::max(0, (area.height() - outer.height()) / 2));
+    window.move(area.left() + std::max(0, (area.width() - outer.width()) / 2),
+                area.top() + std::max(0, (area.height() - outer.height()) / 2));
 }

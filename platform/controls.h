@@ -108,10 +108,18 @@ public:
     void setAlignment(Qt::Alignment a);
     Qt::Alignment alignment() const { return m_alignment; }
     void setCaptionFont(const QFont& f);
+    // The same, remembering the point size the font was asked in: captions are drawn in whole
+    // pixels, and 13 pixels cannot tell 10 points from 9.75.
+    void setCaptionFont(const QFont& f, double points);
     QFont captionFont() const { return m_font; }
+    // The points given with the font, or else the ones its pixel size amounts to.
+    double captionPoints() const;
     void setMnemonic(bool on);
     bool mnemonic() const { return m_mnemonic; }
     void setFit(Fit fit);
+    // Breaks the caption into lines at word boundaries (and at its line breaks) to fit the
+    // label's width; a label with wrapping does not size itself.
+    void setWordWrap(bool on);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -125,8 +133,10 @@ private:
     bool m_autoSize = false;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     QFont m_font;
+    double m_points = 0; // 0: none given for the font in use
     bool m_mnemonic = true;
     Fit m_fit = Fit::Clip;
+    bool m_wordWrap = false;
 };
 
 // A counter held as the caption of a label, in decimal text. The caption is the only copy;
@@ -198,6 +208,9 @@ inline void boldOnly(std::initializer_list<QWidget*> captions, const QWidget* bo
 QColor systemColor(int index);
 
 class ScreenService;
-// Centres a window on the screen by its outer size. Where the screen is smaller than the
-// window, the window keeps its top-left corner on the screen so its title bar stays in reach.
+// The screen a window is on: the one holding its centre, else the primary one.
+QRect screenOf(const QWidget& window, ScreenService& screen);
+// Centres a window by its outer size on the screen it is on (the primary one before it shows).
+// Where the screen is smaller than the window, the window keeps its top-left corner on the
+// screen so its title bar stays in reach.
 void centreOnScreen(QWidget& window, ScreenService& screen);

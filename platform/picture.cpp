@@ -120,3 +120,29 @@ bool Picture::saveBmp(const QString& path) const
         return false;
     return m_data->raster.convertToFormat(QImage::Format_RGB32).save(path, "BMP");
 }
+
+bool Picture::saveBmp(const QString& path, const QColor& matte) const
+{
+    if (!m_data)
+        return false;
+    QImage flat(m_data->raster.size(), QImage::Format_RGB32);
+    flat.fill(matte);
+    QPainter p(&flat);
+    p.drawImage(0, 0, m_data->raster);
+    p.end();
+    return flat.save(path, "BMP");
+}
+
+QColor Picture::pixelAt(QPoint point) const
+{
+    if (!m_data || m_data->size.isEmpty())
+        return {};
+    const QImage& r = m_data->raster;
+    const int x = point.x() * r.width() / m_data->size.width();
+    const int y = point.y() * r.height() / m_data->size.height();
+    if (x < 0 || y < 0 || x >= r.width() || y >= r.height())
+        return {};
+    QColor c = r.pixelColor(x, y);
+    c.setAlpha(255);
+    return c;
+}

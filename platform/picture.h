@@ -3,7 +3,9 @@
 // equal; every load makes a new image, so two loads of the same file are two pictures.
 // The fruits are told apart by exactly this identity.
 
+#include <QColor>
 #include <QImage>
+#include <QPoint>
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -34,6 +36,11 @@ public:
     QImage rendered(QSize logicalSize, qreal devicePixelRatio) const;
     // Writes a Windows bitmap; false when it could not be written.
     bool saveBmp(const QString& path) const;
+    // The same, with whatever is see-through drawn over matte first: a bitmap has no
+    // transparency, and the colour it sits on looks right where black would not.
+    bool saveBmp(const QString& path, const QColor& matte) const;
+    // The colour of the pixel at a logical point, or an invalid colour outside the picture.
+    QColor pixelAt(QPoint point) const;
 
     friend bool operator==(const Picture& a, const Picture& b) { return a.m_data == b.m_data; }
 

@@ -145,3 +145,16 @@ QSize QtScreen::screenSize()
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry().size() : QSize(1024, 768);
 }
+
+QList<QRect> QtScreen::screens()
+{
+    QList<QRect> all;
+    if (const QScreen* primary = QGuiApplication::primaryScreen())
+        all << primary->geometry();
+    for (const QScreen* s : QGuiApplication::screens())
+        if (s != QGuiApplication::primaryScreen())
+            all << s->geometry();
+    if (all.isEmpty())
+        all << QRect(QPoint(0, 0), screenSize());
+    return all;
+}

@@ -50,4 +50,5 @@ private:
 class QtScreen : public ScreenService {
 public:
     QSize screenSize() override;
+    QList<QRect> screens() override;
 };

@@ -2,10 +2,16 @@
 // The outside services the windows use, each a small interface. app/main.cpp fills one
 // Platform bundle with the real ones; the tests hand in fakes.
 
+#include <QColor>
+#include <QList>
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
+class QMenu;
 class QWidget;
 
 // Plays a wave file from the current folder without waiting. A new sound cuts the one still
@@ -73,6 +79,54 @@ public:
     virtual ~ScreenService() = default;
     // The size of the screen the game plays on, in device-independent pixels.
     virtual QSize screenSize() = 0;
+    // Every screen of the desktop, the primary one first, in device-independent pixels with
+    // their offsets on the desktop (a second monitor to the right starts at a left above 0).
+    virtual QList<QRect> screens() { return {QRect(QPoint(0, 0), screenSize())}; }
+};
+
+// Pops a menu up at a point of a window (window coordinates, device-independent pixels),
+// its left edge at that point. Returns at once; the menu runs its entries itself.
+class PopupService {
+public:
+    virtual ~PopupService() = default;
+    virtual void popup(QMenu& menu, QWidget& window, QPoint at) = 0;
+};
+
+// --- colour and font pickers, and the volumes the folder lists browse ---
+
+// A font as the font picker hands it over: points may have a fraction.
+struct FontChoice {
+    QString name;
+    double points = 10;
+    bool bold = false;
+    bool italic = false;
+};
+
+// The desktop's colour and font pickers. The flags are kept as the callers give them: for
+// colours 1 starts from the given colour and 2 opens the custom colours; for fonts 1 asks for
+// screen fonts. Nothing comes back when the player cancels or the picker fails.
+class PickerService {
+public:
+    virtual ~PickerService() = default;
+    virtual std::optional<QColor> pickColor(QWidget* parent, const QString& title, const QColor& initial,
+                                            int flags) = 0;
+    virtual std::optional<FontChoice> pickFont(QWidget* parent, const QString& title,
+                                               const FontChoice& initial, int flags) = 0;
+};
+
+// A place the drive list offers: the root, the home folder's volume, removable media.
+struct Volume {
+    QString name;       // as a file manager names it
+    QString mountPoint; // an absolute folder
+    bool removable = false;
+};
+
+class VolumeService {
+public:
+    virtual ~VolumeService() = default;
+    // The volumes mounted now. Never waits on a volume: nothing is asked of the volumes
+    // themselves, so a slow or dead network mount cannot hold the window up.
+    virtual QList<Volume> volumes() = 0;
 };
 
 class TickSource;
@@ -84,6 +138,11 @@ struct Platform {
     MessageService& messages;
     RandomService& random;
     ScreenService& screen;
+    // colour and font pickers, volumes of the folder lists
+    PickerService& pickers;
+    VolumeService& volumes;
     // Where the timers get their ticks; null for Qt's event loop (tests pass a clock of their own).
     TickSource* ticks = nullptr;
+    // Where popup menus open; null for Qt's own (tests record them instead).
+    PopupService* popups = nullptr;
 };

@@ -70,35 +70,9 @@ QString counterName(const QString& caption)
     return name.trimmed();
 }
 
-const ControlTexts& controlTexts()
+QString lockAnnouncement(const QString& lockName, bool held)
 {
-    static const ControlTexts texts{
-        {QStringLiteral("Roll!"), QStringLiteral("Move your won credits to money"),
-         QStringLiteral("Increase your bet (max. 5)"), QStringLiteral("Try to double your last won")},
-        {QStringLiteral("Your money"), QStringLiteral("Last won"),
-         QStringLiteral("Total credits not moved to Money"), QStringLiteral("All won credits (for Top 10)"),
-         QStringLiteral("Your bet at the moment")},
-        QStringLiteral("Shrink"),
-        QStringLiteral("Center"),
-        QStringLiteral("Exit the game"),
-        QStringLiteral("Open menu"),
-    };
-    return texts;
-}
-
-QString lockName(int k)
-{
-    return QStringLiteral("Lock roll ") + QString::number(k + 1);
-}
-
-QString lockAnnouncement(int k, bool held)
-{
-    return lockName(k) + (held ? QStringLiteral(" on") : QStringLiteral(" off"));
-}
-
-QString lockHelp(int k, bool available)
-{
-    return available ? lockName(k) : lockName(k) + QStringLiteral(" (unavailable)");
+    return lockName + (held ? QStringLiteral(" on") : QStringLiteral(" off"));
 }
 
 QString counterAnnouncement(const QString& name, std::int64_t value)

@@ -2,8 +2,8 @@
 // What a screen reader says for the machine: the names of the controls and fruits, and the
 // sentences announced when something happens that a sighted player sees at a glance.
 //
-// Plain text only: nothing here is ever shown as markup. Where a control has hover help, the
-// help text is its accessible description, so the two never drift apart.
+// Plain text only: nothing here is ever shown as markup. The names and descriptions that are
+// also hover help come from rules/hover_help.h, so the two never drift apart.
 
 #include <QString>
 #include <QStringList>
@@ -26,25 +26,9 @@ QChar mnemonicOf(const QString& caption);
 // The name of a counter from the caption beside it: "Money:" reads "Money".
 QString counterName(const QString& caption);
 
-// Texts of the main window's controls that are both their hover help and their accessible
-// description or name.
-struct ControlTexts {
-    // The command buttons in the order of their captions: Roll, Take, Bet, Double.
-    std::array<QString, 4> commandHelp;
-    // The five counters: Money, Last, Won, Total, Bet.
-    std::array<QString, 5> counterHelp;
-    QString shrink;
-    QString centre;
-    QString exit;
-    QString menu;
-};
-const ControlTexts& controlTexts();
-// The name of the lock of reel k (0 to 2): "Lock roll 1" to "Lock roll 3".
-QString lockName(int k);
-// Said when the player holds or releases reel k: "Lock roll 1 on", "Lock roll 1 off".
-QString lockAnnouncement(int k, bool held);
-// The lock's hover help, which also tells when it cannot be used now.
-QString lockHelp(int k, bool available);
+// Said when the player holds or releases a reel, by the name of its lock: "Lock roll 1 on",
+// "Lock roll 1 off".
+QString lockAnnouncement(const QString& lockName, bool held);
 
 // Said when a command has changed a counter: "Bet 2", "Money 45".
 QString counterAnnouncement(const QString& name, std::int64_t value);

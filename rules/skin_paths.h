@@ -12,3 +12,8 @@ inline constexpr int SkinSlots = 13;
 QString skinBasePath(const QString& folder, const QString& name);
 QString skinPictureFile(const QString& basePath, int slot);
 QString skinDescriptionFile(const QString& basePath);
+
+// What is wrong with a typed skin file name, or an empty text when it can be used. The name
+// is a plain file name inside the skin folder: not empty, no "/" or "\", not "." or "..".
+// An extension is kept as typed ("Night.rlk" gives "Night.rlk.rlk").
+QString skinNameProblem(const QString& name);

@@ -128,26 +128,27 @@ def main():
     tree = [(role(k), k.get_name()) for k in kids]
     print("tree: " + "; ".join("%s '%s'" % t for t in tree), flush=True)
 
-    check(tree[0] == ("status bar", GAME), "the header line is a status bar")
-    check(tree[1:4] == [("push button", "Shrink"), ("push button", "Center"), ("push button", "Exit the game")],
+    check(tree[0] == ("push button", "Open menu"), "the menu icon is a button named Open menu")
+    check(tree[1] == ("status bar", GAME), "the header line is a status bar")
+    check(tree[2:5] == [("push button", "Shrink"), ("push button", "Center"), ("push button", "Exit the game")],
           "the title-bar glyphs are buttons named Shrink, Center, Exit the game")
-    captions = kids[4:14:2]
-    counters = kids[5:14:2]
+    captions = kids[5:15:2]
+    counters = kids[6:15:2]
     check([c.get_name() for c in captions] == ["Money:", "Last:", "Won:", "Total:", "Bet:"],
           "each counter follows its caption")
     check([c.get_name() for c in counters] == ["Money", "Last", "Won", "Total", "Bet"]
           and all(role(c) == "label" for c in counters), "the counters are labels named by their captions")
     check([value_of(c) for c in counters] == [20.0, 0.0, 0.0, 0.0, 1.0], "the counters' values are 20, 0, 0, 0, 1")
     check([c.get_text(0, -1) for c in counters] == ["20", "0", "0", "0", "1"], "the counters' text is their number")
-    cells = kids[14:23]
+    cells = kids[15:24]
     check(all(role(c) == "image" and c.get_name() in FRUITS for c in cells),
           "the nine reel cells in view are images named by their fruit")
-    locks = kids[23:26]
+    locks = kids[24:27]
     check([l.get_name() for l in locks] == ["Lock roll 1", "Lock roll 2", "Lock roll 3"], "the locks are named")
     check(all(not states(l).contains(Atspi.StateType.SENSITIVE) for l in locks),
           "the locks are unavailable at start-up")
     check(all(not states(l).contains(Atspi.StateType.CHECKED) for l in locks), "no reel is held at start-up")
-    commands = kids[26:30]
+    commands = kids[27:31]
     check([(role(c), c.get_name()) for c in commands]
           == [("push button", "Roll"), ("push button", "Take"), ("push button", "Bet"), ("push button", "Double")],
           "the command buttons are push buttons named Roll, Take, Bet, Double")
@@ -188,7 +189,7 @@ def main():
         while time.time() < end and find_window(app, "TOP 10 of Orvanta Luckwell", 0.1) is not None:
             time.sleep(0.1)
 
-    check(press(kids[3]), "Exit the game can be pressed")
+    check(press(kids[4]), "Exit the game can be pressed")
 
 
 if __name__ == "__main__":

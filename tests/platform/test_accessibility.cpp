@@ -293,12 +293,12 @@ private Q_SLOTS:
         QAccessibleInterface* window = ifaceOf(&w);
         QCOMPARE(window->role(), QAccessible::Window);
         // Written as one line, as a reader moving through the window would hear it.
-        const QString expected =
-            QStringLiteral("Orvanta Luckwell | Shrink | Center | Exit the game | Money: | Money | Last: | "
-                           "Last | Won: | Won | "
-                           "Total: | Total | Bet: | Bet | Pear | Cherries | Plum | Pear | Cherries | Plum | "
-                           "Pear | Cherries | "
-                           "Plum | Lock roll 1 | Lock roll 2 | Lock roll 3 | Roll | Take | Bet | Double | ");
+        const QString expected = QStringLiteral(
+            "Open menu | Orvanta Luckwell | Shrink | Center | Exit the game | Money: | Money | Last: | "
+            "Last | Won: | Won | "
+            "Total: | Total | Bet: | Bet | Pear | Cherries | Plum | Pear | Cherries | Plum | "
+            "Pear | Cherries | "
+            "Plum | Lock roll 1 | Lock roll 2 | Lock roll 3 | Roll | Take | Bet | Double | ");
         QCOMPARE(childNames(window).join(QStringLiteral(" | ")), expected);
         // The last child is the announcer, silent until something happens.
         QCOMPARE(window->child(window->childCount() - 1)->role(), QAccessible::Notification);
@@ -309,7 +309,7 @@ private Q_SLOTS:
         }
         for (QObject* decoration : {static_cast<QObject*>(w.Nimit[0]), static_cast<QObject*>(w.Pito[0]),
                                     static_cast<QObject*>(w.Lukitext[0]), static_cast<QObject*>(w.Win),
-                                    static_cast<QObject*>(w.Otsike1), static_cast<QObject*>(w.Kuvake)})
+                                    static_cast<QObject*>(w.Otsike1)})
             QCOMPARE(window->indexOfChild(ifaceOf(decoration)), -1);
     }
 

@@ -70,13 +70,12 @@ private Q_SLOTS:
         QCOMPARE(a11y::counterAnnouncement(QStringLiteral("Money"), -1), QStringLiteral("Money -1"));
     }
 
-    void lockNamesAndHelpNumberTheReelsFromOne()
+    void aLockIsSaidOnOrOffByItsName()
     {
-        QCOMPARE(a11y::lockName(0), QStringLiteral("Lock roll 1"));
-        QCOMPARE(a11y::lockHelp(2, true), QStringLiteral("Lock roll 3"));
-        QCOMPARE(a11y::lockHelp(2, false), QStringLiteral("Lock roll 3 (unavailable)"));
-        QCOMPARE(a11y::lockAnnouncement(1, true), QStringLiteral("Lock roll 2 on"));
-        QCOMPARE(a11y::lockAnnouncement(1, false), QStringLiteral("Lock roll 2 off"));
+        QCOMPARE(a11y::lockAnnouncement(QStringLiteral("Lock roll 2"), true),
+                 QStringLiteral("Lock roll 2 on"));
+        QCOMPARE(a11y::lockAnnouncement(QStringLiteral("Lock roll 2"), false),
+                 QStringLiteral("Lock roll 2 off"));
     }
 
     void theEndOfASpinSaysTheRowAndAnyWin_data()
@@ -133,17 +132,6 @@ private Q_SLOTS:
         // A player's name is read as typed, "&" included.
         QCOMPARE(a11y::top10Row(QStringLiteral("M&M"), 85), QStringLiteral("M&M, 85"));
         QCOMPARE(a11y::top10Entered(0), QStringLiteral("Added to the Top 10 at place 1"));
-    }
-
-    void hoverHelpTextsDescribeTheControls()
-    {
-        const a11y::ControlTexts& t = a11y::controlTexts();
-        QCOMPARE(t.commandHelp[0], QStringLiteral("Roll!"));
-        QCOMPARE(t.commandHelp[3], QStringLiteral("Try to double your last won"));
-        QCOMPARE(t.counterHelp[3], QStringLiteral("All won credits (for Top 10)"));
-        QCOMPARE(t.shrink, QStringLiteral("Shrink"));
-        QCOMPARE(t.centre, QStringLiteral("Center"));
-        QCOMPARE(t.exit, QStringLiteral("Exit the game"));
     }
 };
 

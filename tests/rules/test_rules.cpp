@@ -3,6 +3,8 @@
 // and the file names of a skin.
 
 #include "rules/double_up.h"
+#include "rules/folder_lists.h"
+#include "rules/font_caption.h"
 #include "rules/money.h"
 #include "rules/pay_rule.h"
 #include "rules/scramble.h"
@@ -392,6 +394,110 @@ private Q_SLOTS:
         QCOMPARE(skinBasePath(folder, QStringLiteral("Night")), base);
         QCOMPARE(skinPictureFile(base, 12), base + QStringLiteral("12.bmp"));
         QCOMPARE(skinDescriptionFile(base), base + QStringLiteral(".rlk"));
+    }
+
+    void globsSplitAtSemicolonsAndMatchInEitherCase_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("one glob") << "*.rlk"
+                                  << "Night.rlk" << true;
+        QTest::newRow("letters in the other case") << "*.rlk"
+                                                   << "NIGHT.RLK" << true;
+        QTest::newRow("only at the end") << "*.rlk"
+                                         << "Night.rlk.bak" << false;
+        QTest::newRow("the second of several") << "*.bmp;*.gif;*.jpg"
+                                               << "photo.jpg" << true;
+        QTest::newRow("blanks around a glob") << " *.bmp ; *.png "
+                                              << "a.png" << true;
+        QTest::newRow("an empty part matches nothing") << "*.bmp;;"
+                                                       << "" << false;
+        QTest::newRow("a question mark is one letter") << "?.rlk"
+                                                       << "ab.rlk" << false;
+        QTest::newRow("a dot is a dot") << "*.rlk"
+                                        << "Nightxrlk" << false;
+    }
+    void globsSplitAtSemicolonsAndMatchInEitherCase()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QString, fileName);
+        QFETCH(bool, matches);
+        QCOMPARE(folders::matchesAny(fileName, folders::globsOf(pattern)), matches);
+    }
+
+    void theVolumeOfAFolderIsTheDeepestMountHoldingIt_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<int>("volume");
+        QTest::newRow("on the root") << "/usr/share" << true << 0;
+        QTest::newRow("on the home volume") << "/home/me/skins" << true << 1;
+        QTest::newRow("the mount point itself") << "/home" << true << 1;
+        QTest::newRow("a name that only begins like it") << "/homework" << true << 0;
+        QTest::newRow("on a stick") << "/media/me/USB/skins" << false << 2;
+        QTest::newRow("a stick taken away") << "/media/me/OLD/skins" << false << -1;
+        QTest::newRow("an empty mount folder still there") << "/media/me/OLD" << true << 0;
+        QTest::newRow("a folder gone from the root") << "/opt/gone" << false << 0;
+        QTest::newRow("not a full path") << "skins" << true << -1;
+    }
+    void theVolumeOfAFolderIsTheDeepestMountHoldingIt()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, exists);
+        QFETCH(int, volume);
+        const QStringList mounts{QStringLiteral("/"), QStringLiteral("/home"),
+                                 QStringLiteral("/media/me/USB")};
+        QCOMPARE(folders::volumeHolding(mounts, path, exists), volume);
+    }
+
+    void fontCaptionShowsTheWholePoints_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("both") << "Arial" << 10.0 << true << true << "Arial, 10, bold, italic" << 10;
+        QTest::newRow("a half point") << "Arial" << 10.5 << true << false << "Arial, 10, bold" << 10;
+        QTest::newRow("italic only") << "DejaVu Serif" << 8.25 << false << true << "DejaVu Serif, 8, italic"
+                                     << 8;
+        QTest::newRow("neither, nearly 13")
+            << "Liberation Sans" << 12.9 << false << false << "Liberation Sans, 12" << 12;
+    }
+    void fontCaptionShowsTheWholePoints()
+    {
+        QFETCH(QString, name);
+        QFETCH(double, points);
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        QFETCH(QString, caption);
+        QFETCH(int, stored);
+        QCOMPARE(fonts::caption(name, points, bold, italic), caption);
+        QCOMPARE(int(fonts::storedSize(points)), stored);
+    }
+
+    void skinFileNamesMustBePlainNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("plain") << "Newskin" << false;
+        QTest::newRow("with an extension, kept") << "Night.rlk" << false;
+        QTest::newRow("blanks and letters beyond ASCII") << " Yö ja päivä" << false;
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("a slash") << "skins/Night" << true;
+        QTest::newRow("a backslash") << "C:\\Night" << true;
+        QTest::newRow("out of the folder") << "../Night" << true;
+        QTest::newRow("a full path") << "/etc/Night" << true;
+        QTest::newRow("dot") << "." << true;
+        QTest::newRow("dot dot") << ".." << true;
+    }
+    void skinFileNamesMustBePlainNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, refused);
+        QCOMPARE(!skinNameProblem(name).isEmpty(), refused);
     }
 };
 

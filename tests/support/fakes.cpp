@@ -79,3 +79,24 @@ Timer* ManualTicks::next()
         fire(t);
     return t;
 }
+
+std::optional<QColor> FakePickers::pickColor(QWidget*, const QString& title, const QColor& initial, int flags)
+{
+    colorAsks.push_back({title, initial, flags});
+    if (colors.empty())
+        return std::nullopt;
+    const QColor c = colors.front();
+    colors.pop_front();
+    return c;
+}
+
+std::optional<FontChoice> FakePickers::pickFont(QWidget*, const QString& title, const FontChoice& initial,
+                                                int flags)
+{
+    fontAsks.push_back({title, initial, flags});
+    if (fonts.empty())
+        return std::nullopt;
+    const FontChoice f = fonts.front();
+    fonts.pop_front();
+    return f;
+}

@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <vector>
 
 class FakeSound : public SoundService {
 public:
@@ -49,7 +50,54 @@ public:
 class FakeScreen : public ScreenService {
 public:
     QSize screenSize() override { return size; }
+    // The primary screen at `origin`, then any others.
+    QList<QRect> screens() override { return QList<QRect>{QRect(origin, size)} + others; }
     QSize size{1024, 768};
+    QPoint origin{0, 0};
+    QList<QRect> others;
+};
+
+// Records the menus popped up instead of showing them.
+class FakePopups : public PopupService {
+public:
+    struct Shown {
+        QMenu* menu;
+        QWidget* window;
+        QPoint at;
+    };
+    void popup(QMenu& menu, QWidget& window, QPoint at) override { shown.push_back({&menu, &window, at}); }
+    std::vector<Shown> shown;
+};
+
+// --- colour and font pickers, and volumes ---
+
+// Answers the pickers from scripts, and keeps what each was asked. An empty script cancels.
+class FakePickers : public PickerService {
+public:
+    struct ColorAsk {
+        QString title;
+        QColor initial;
+        int flags;
+    };
+    struct FontAsk {
+        QString title;
+        FontChoice initial;
+        int flags;
+    };
+    std::optional<QColor> pickColor(QWidget* parent, const QString& title, const QColor& initial,
+                                    int flags) override;
+    std::optional<FontChoice> pickFont(QWidget* parent, const QString& title, const FontChoice& initial,
+                                       int flags) override;
+    std::deque<QColor> colors;
+    std::deque<FontChoice> fonts;
+    std::vector<ColorAsk> colorAsks;
+    std::vector<FontAsk> fontAsks;
+};
+
+class FakeVolumes : public VolumeService {
+public:
+    QList<Volume> volumes() override { return list; }
+    QList<Volume> list{{QStringLiteral("File System"), QStringLiteral("/"), false}};
 };
 
 // A clock the test moves by hand. Armed timers tick when advance() passes their due time, in

@@ -1,6 +1,7 @@
 #include "support/fixtures.h"
 
 #include "core/app_settings.h"
+#include "platform/file_lists.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,9 +17,11 @@ QString sampleStripText()
 MachineFixture::MachineFixture(const QString& stripText) : m_previousDir(QDir::currentPath())
 {
     resetAppSettings();
+    DriveList::forgetCurrentFolders();
     store = std::make_unique<IniSettingsStore>(m_config.path());
-    m_platform =
-        std::make_unique<Platform>(Platform{sound, joystick, *store, messages, random, screen, &clock});
+    m_platform = std::make_unique<Platform>(
+        Platform{sound, joystick, *store, messages, random, screen, pickers, volumes, &clock});
+    m_platform->popups = &popups;
     if (!stripText.isNull())
         writeStripFile(stripText);
     QDir::setCurrent(m_data.path());

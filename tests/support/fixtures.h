@@ -35,7 +35,10 @@ public:
     ScriptedMessages messages;
     ScriptedRandom random;
     FakeScreen screen;
-    ManualTicks clock; // every timer of the machine and its windows ticks on this
+    FakePickers pickers; // colour and font pickers
+    FakeVolumes volumes; // the drive list's volumes: "/" unless a test adds its own
+    FakePopups popups;   // popup menus, recorded instead of shown
+    ManualTicks clock;   // every timer of the machine and its windows ticks on this
     std::unique_ptr<IniSettingsStore> store;
     std::unique_ptr<Hedelma> window;
     int programEnds = 0;

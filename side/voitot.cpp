@@ -1,0 +1,131 @@
+#include "side/voitot.h"
+
+#include "core/evaluation.h"
+#include "core/hedelma.h"
+#include "platform/accessibility.h"
+#include "platform/controls.h"
+#include "platform/units.h"
+#include "platform/windows.h"
+#include "rules/paytable.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+
+namespace {
+constexpr int WidthTwips = 4935;
+constexpr int HeightTwips = 3855;
+constexpr int PictureSide = 375;
+} // namespace
+
+Voitot::Voitot(Hedelma& main)
+    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_main(main)
+{
+    setWindowTitle(QStringLiteral("Winning combinations"));
+    setFixedSize(units::px(WidthTwips), units::px(HeightTwips));
+    setModal(false);
+    buildControls();
+    Form_Load();
+}
+
+Voitot::~Voitot() = default;
+
+void Voitot::buildControls()
+{
+    for (int i = 0; i < 8; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            auto* box = new ImageBox(this);
+            box->setTwips(480 * j, 480 * i, PictureSide, PictureSide);
+            box->setStretch(true);
+            Kuvaa[static_cast<size_t>(3 * i + j)] = box;
+        }
+        auto* value = new Label(this, QStringLiteral("-"));
+        value->setTwips(1440, 480 * i, 975, 255);
+        value->setAlignment(Qt::AlignCenter);
+        value->setTransparent(true);
+        value->setForeColor(palette().color(QPalette::WindowText));
+        value->setCaptionFont(units::font(QStringLiteral("MS Sans Serif"), 8.25, true));
+        Selite[static_cast<size_t>(i)] = value;
+    }
+
+    Frame = new QGroupBox(paytable::frameCaption(), this);
+    Frame->setGeometry(units::rect(2520, 0, 2295, 3135));
+    Frame->setFont(units::font(QStringLiteral("MS Sans Serif"), 8.25));
+    static constexpr int firstTops[6] = {240, 240, 240, 720, 720, 720};
+    static constexpr int firstLefts[6] = {120, 600, 1080, 840, 1320, 1800};
+    for (int n = 0; n < 6; ++n) {
+        auto* box = new ImageBox(Frame);
+        box->setTwips(firstLefts[n], firstTops[n], PictureSide, PictureSide);
+        box->setStretch(true);
+        Kuvaa[static_cast<size_t>(24 + n)] = box;
+    }
+    auto* text = new Label(Frame, paytable::explanation());
+    text->setTwips(120, 1200, 2085, 1815);
+    text->setTransparent(true);
+    text->setMnemonic(false);
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text->setForeColor(palette().color(QPalette::WindowText));
+    Selite[8] = text;
+
+    for (int k = 0; k < 3; ++k) {
+        Temp[static_cast<size_t>(k)] = new ImageBox(this);
+        Temp[static_cast<size_t>(k)]->setTwips(120 + 300 * k, HeightTwips + 240, 255, 135);
+        Temp[static_cast<size_t>(k)]->hide();
+    }
+
+    Ok = new QPushButton(QStringLiteral("OK"), this);
+    Ok->setGeometry(units::rect(2520, 3360, 2295, 375));
+    Ok->setFont(units::font(QStringLiteral("MS Sans Serif"), 8.25));
+    Ok->setDefault(true);
+    Ok->setAutoDefault(true);
+    connect(Ok, &QPushButton::clicked, this, [this] { Ok_Click(); });
+
+    // --- accessibility ---
+    // The fruits are read by their names, as on the reels; the three boxes that only keep the
+    // main window's pictures aside are left out of what a reader sees.
+    for (ImageBox* box : Kuvaa)
+        box->setAccessibleNameSource([this, box] { return m_main.fruitName(box->picture()); });
+    std::vector<QObject*> order;
+    for (int i = 0; i < 8; ++i) {
+        for (int j = 0; j < 3; ++j)
+            order.push_back(Kuvaa[static_cast<size_t>(3 * i + j)]);
+        order.push_back(Selite[static_cast<size_t>(i)]);
+    }
+    order.push_back(Frame);
+    order.push_back(Ok);
+    accessibility::setReadingOrder(this, order);
+}
+
+void Voitot::Form_Load()
+{
+    centreOnScreen(*this, m_main.platform().screen);
+
+    // The pay rule knows a fruit by the identity of its picture, so the row is worked out on
+    // the main window's own middle cells: the very pictures they hold are kept aside and put
+    // back before anything can draw or evaluate the borrowed row.
+    for (int k = 0; k < 3; ++k)
+        Temp[static_cast<size_t>(k)]->setPicture(m_main.cell(k, 2)->picture());
+    for (int i = 0; i < 8; ++i) {
+        const Picture fruit = m_main.Kuvio[static_cast<size_t>(i)];
+        for (int j = 0; j < 3; ++j)
+            Kuvaa[static_cast<size_t>(3 * i + j)]->setPicture(fruit);
+        for (int k = 0; k < 3; ++k)
+            m_main.cell(k, 2)->setPicture(fruit);
+        Selite[static_cast<size_t>(i)]->setCaption(paytable::valueText(evaluateMiddleRow(m_main)));
+    }
+    for (size_t n = 0; n < paytable::FirstFruits.size(); ++n)
+        Kuvaa[24 + n]->setPicture(m_main.Kuvio[static_cast<size_t>(paytable::FirstFruits[n])]);
+    for (int k = 0; k < 3; ++k)
+        m_main.cell(k, 2)->setPicture(Temp[static_cast<size_t>(k)]->picture());
+}
+
+void Voitot::Ok_Click()
+{
+    close();
+}
+
+void Hedelma::showPaytable()
+{
+    // Only the first showing loads it: once open it keeps its values.
+    windows::showModeless(m_voitot, [this] { return new Voitot(*this); });
+}

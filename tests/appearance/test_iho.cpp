@@ -1,0 +1,420 @@
+// The skin creator: its list and preview, picking pictures, and saving skins that the skin
+// loader reads back as they were made.
+
+#include "appearance/iho.h"
+#include "core/app_settings.h"
+#include "core/skin.h"
+#include "platform/file_lists.h"
+#include "support/fixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+QSize nominal(int slot)
+{
+    return slot == 0 ? QSize(305, 273) : slot <= 4 ? QSize(50, 30) : QSize(50, 50);
+}
+
+QColor colourOf(int slot)
+{
+    return QColor(10 + slot * 17, 240 - slot * 13, (slot * 71) % 256);
+}
+
+// A picture file in folder; the name decides the format.
+QString writePicture(const QString& folder, const QString& name, QSize size, QColor colour)
+{
+    QImage img(size, QImage::Format_ARGB32);
+    img.fill(colour);
+    const QString path = QDir(folder).filePath(name);
+    img.save(path);
+    return path;
+}
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+// A creator over a machine, with SkinDir a folder of its own and pictures in another.
+struct Creator {
+    Creator()
+    {
+        QVERIFY(m.load());
+        AppSettings.SkinDir = skins.path();
+        iho = std::make_unique<Iho>(*m.window, m.window.get());
+        iho->lists->changeFolder(pictures.path());
+    }
+    // Selects a picture file for a slot the player's way: the element, the file, "&Select".
+    void select(int slot, const QString& fileName)
+    {
+        iho->SKINlist->setCurrentRow(slot);
+        iho->lists->Fi->refresh();
+        iho->lists->Fi->selectFile(fileName);
+        QTest::mouseClick(iho->SKINselect, Qt::LeftButton);
+    }
+    void fill(const QList<int>& slots)
+    {
+        for (int slot : slots) {
+            const QString name = QStringLiteral("p%1.png").arg(slot);
+            writePicture(pictures.path(), name, nominal(slot), colourOf(slot));
+            select(slot, name);
+        }
+    }
+    void save(const QString& fileName, const QString& title)
+    {
+        iho->Fil->setText(fileName);
+        iho->SKIName->setText(title);
+        QTest::mouseClick(iho->SKINsave, Qt::LeftButton);
+    }
+    MachineFixture m;
+    QTemporaryDir skins;
+    QTemporaryDir pictures;
+    std::unique_ptr<Iho> iho;
+};
+
+QList<int> allSlots()
+{
+    QList<int> s;
+    for (int i = 0; i < SkinSlots; ++i)
+        s << i;
+    return s;
+}
+
+} // namespace
+
+class TestIho : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void opensEmptyWithTheThirteenElementsAndTheSkinFolder()
+    {
+        Creator c;
+        Iho& iho = *c.iho;
+        QCOMPARE(iho.windowTitle(), QStringLiteral("New skin"));
+        const QStringList expected = {
+            QStringLiteral("Background (305x273)"),     QStringLiteral("Button up (50x30)"),
+            QStringLiteral("Button down (50x30)"),      QStringLiteral("Lock button up (50x30)"),
+            QStringLiteral("Lock button down (50x30)"), QStringLiteral("\"Fruit\" 1 (50x50)"),
+            QStringLiteral("\"Fruit\" 2 (50x50)"),      QStringLiteral("\"Fruit\" 3 (50x50)"),
+            QStringLiteral("\"Fruit\" 4 (50x50)"),      QStringLiteral("\"Fruit\" 5 (50x50)"),
+            QStringLiteral("\"Fruit\" 6 (50x50)"),      QStringLiteral("\"Fruit\" 7 (50x50)"),
+            QStringLiteral("\"Fruit\" 8 (50x50)")};
+        QStringList entries;
+        for (int i = 0; i < iho.SKINlist->count(); ++i)
+            entries << iho.SKINlist->item(i)->text();
+        QCOMPARE(entries, expected);
+        QCOMPARE(iho.SKINlist->currentRow(), -1);
+        for (ImageBox* k : iho.Kuva)
+            QVERIFY(k->picture().isNull());
+        QCOMPARE(iho.SKIName->text(), QStringLiteral("New skin"));
+        QCOMPARE(iho.Fil->text(), QStringLiteral("Newskin"));
+        QCOMPARE(iho.Directory->caption(), c.skins.path());
+        // Opened fresh, the picture lists start in the program's current folder.
+        Iho fresh(*c.m.window, c.m.window.get());
+        QCOMPARE(fresh.lists->Di->path(), QDir::cleanPath(c.m.dataDir()));
+    }
+
+    void selectPutsThePictureAtItsPlaceAndOwnSize()
+    {
+        Creator c;
+        writePicture(c.pictures.path(), QStringLiteral("wide.png"), QSize(64, 40), Qt::red);
+        c.select(1, QStringLiteral("wide.png"));
+        ImageBox* k = c.iho->Kuva[1];
+        QVERIFY(!k->picture().isNull());
+        QCOMPARE(k->size(), QSize(64, 40));
+        QCOMPARE(k->pos(), QPoint(192, 176)); // the place of the Double button
+        // A double-click on another file replaces it.
+        writePicture(c.pictures.path(), QStringLiteral("other.bmp"), QSize(50, 30), Qt::blue);
+        c.iho->lists->Fi->refresh();
+        FileList* fi = c.iho->lists->Fi;
+        const int row = int(fi->fileNames().indexOf(QStringLiteral("other.bmp")));
+        QVERIFY(row >= 0);
+        c.iho->show();
+        QVERIFY(QTest::qWaitForWindowExposed(c.iho.get()));
+        fi->doItemsLayout(); // the list was filled anew just now
+        const QPoint at = fi->visualItemRect(fi->item(row)).center();
+        QTest::mouseClick(fi->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(k->size(), QSize(64, 40)); // a click only selects the file
+        QTest::mouseDClick(fi->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(k->size(), QSize(50, 30));
+        QCOMPARE(c.m.messages.shown.size(), size_t(0));
+    }
+
+    void selectRefusesWhatItCannotUseAndLeavesTheElementAsItWas_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("content"); // empty: a picture of 4097 x 1 pixels
+        QTest::newRow("not a picture") << QStringLiteral("junk.png") << QByteArray("this is no picture");
+        QTest::newRow("cut short") << QStringLiteral("cut.bmp") << QByteArray("BM\x36\x00\x00\x00", 6);
+        QTest::newRow("beyond the picture limits") << QStringLiteral("huge.png") << QByteArray();
+    }
+    void selectRefusesWhatItCannotUseAndLeavesTheElementAsItWas()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, content);
+        Creator c;
+        c.fill({5});
+        const Picture before = c.iho->Kuva[5]->picture();
+        if (content.isEmpty()) {
+            writePicture(c.pictures.path(), fileName, QSize(Picture::MaxSide + 1, 1), Qt::green);
+        } else {
+            QFile f(QDir(c.pictures.path()).filePath(fileName));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        c.select(5, fileName);
+        QVERIFY(c.iho->Kuva[5]->picture() == before);
+        QCOMPARE(c.m.messages.shown.size(), size_t(1));
+        QVERIFY(c.m.messages.shown[0].text.contains(fileName));
+    }
+
+    void selectWithoutElementOrFileSaysWhatIsMissing()
+    {
+        Creator c;
+        writePicture(c.pictures.path(), QStringLiteral("a.png"), QSize(50, 50), Qt::red);
+        c.iho->lists->Fi->refresh();
+        c.iho->lists->Fi->selectFile(QStringLiteral("a.png"));
+        c.iho->SKINselect_Click();
+        c.iho->SKINlist->setCurrentRow(6);
+        c.iho->lists->Fi->clearSelection();
+        c.iho->SKINselect_Click();
+        QCOMPARE(c.m.messages.shown.size(), size_t(2));
+        QVERIFY(c.m.messages.shown[0].text.contains(QStringLiteral("element")));
+        QVERIFY(c.m.messages.shown[1].text.contains(QStringLiteral("picture file")));
+        for (ImageBox* k : c.iho->Kuva)
+            QVERIFY(k->picture().isNull());
+    }
+
+    void savedSkinLoadsBackAsItWasMade_data()
+    {
+        QTest::addColumn<QList<int>>("slots");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("all thirteen, a title with commas and quotes")
+            << allSlots() << QStringLiteral("Night, \"blue\", and more");
+        QTest::newRow("only the background, a title with leading blanks")
+            << QList<int>{0} << QStringLiteral("  Dawn");
+        QTest::newRow("fruits only, letters beyond ASCII")
+            << QList<int>{5, 6, 7, 8, 9, 10, 11, 12} << QStringLiteral("Hedelmät & Äänet");
+    }
+    void savedSkinLoadsBackAsItWasMade()
+    {
+        QFETCH(QList<int>, slots);
+        QFETCH(QString, title);
+        Creator c;
+        c.fill(slots);
+        c.save(QStringLiteral("Newskin"), title);
+        QCOMPARE(c.m.messages.shown.size(), size_t(0));
+        QStringList expected{QStringLiteral("Newskin.rlk")};
+        for (int slot : slots)
+            expected << QStringLiteral("Newskin%1.bmp").arg(slot);
+        expected.sort();
+        QCOMPARE(filesIn(c.skins.path()), expected);
+        QFile description(QDir(c.skins.path()).filePath(QStringLiteral("Newskin.rlk")));
+        QVERIFY(description.open(QIODevice::ReadOnly));
+        QCOMPARE(description.readAll(), title.toUtf8() + "\r\n");
+        // Saving applies nothing.
+        Hedelma& w = *c.m.window;
+        QVERIFY(w.backgroundPicture() == w.Oripic[0]);
+        QCOMPARE(AppSettings.SkinFile, QString());
+
+        LoadSkin(w, skinBasePath(c.skins.path(), QStringLiteral("Newskin")));
+        QCOMPARE(AppSettings.SkinName, title);
+        for (int slot = 0; slot < SkinSlots; ++slot) {
+            const Picture p = slot == 0   ? w.backgroundPicture()
+                              : slot <= 4 ? w.But[size_t(slot - 1)]
+                                          : w.Kuvio[size_t(slot - 5)];
+            if (!slots.contains(slot)) {
+                QVERIFY(p == w.Oripic[size_t(slot)]);
+                continue;
+            }
+            QCOMPARE(p.size(), nominal(slot));
+            QCOMPARE(p.pixelAt(QPoint(3, 3)), colourOf(slot));
+        }
+    }
+
+    void savingOverASkinKeepsThePicturesOfItsEmptySlots()
+    {
+        Creator c;
+        c.fill(allSlots());
+        c.save(QStringLiteral("Night"), QStringLiteral("First"));
+        const QString fruit = QDir(c.skins.path()).filePath(QStringLiteral("Night7.bmp"));
+        const QByteArray oldFruit = [&] {
+            QFile f(fruit);
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }();
+        Iho second(*c.m.window, c.m.window.get());
+        second.lists->changeFolder(c.pictures.path());
+        writePicture(c.pictures.path(), QStringLiteral("newbg.png"), QSize(305, 273), Qt::darkMagenta);
+        second.lists->Fi->refresh();
+        second.SKINlist->setCurrentRow(0);
+        second.lists->Fi->selectFile(QStringLiteral("newbg.png"));
+        second.SKINselect_Click();
+        second.Fil->setText(QStringLiteral("Night"));
+        second.SKIName->setText(QStringLiteral("Second"));
+        second.SKINsave_Click();
+        QFile f(fruit);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), oldFruit);
+        Hedelma& w = *c.m.window;
+        LoadSkin(w, skinBasePath(c.skins.path(), QStringLiteral("Night")));
+        QCOMPARE(AppSettings.SkinName, QStringLiteral("Second"));
+        QCOMPARE(w.backgroundPicture().pixelAt(QPoint(100, 100)), QColor(Qt::darkMagenta));
+        QCOMPARE(w.Kuvio[2].pixelAt(QPoint(5, 5)), colourOf(7));
+    }
+
+    void aBigBackgroundIsSavedAndLoadedAtItsOwnSize()
+    {
+        Creator c;
+        writePicture(c.pictures.path(), QStringLiteral("big.jpg"), QSize(400, 300), QColor(200, 40, 40));
+        c.select(0, QStringLiteral("big.jpg"));
+        QCOMPARE(c.iho->Kuva[0]->size(), QSize(400, 300));
+        c.save(QStringLiteral("Big"), QStringLiteral("Big"));
+        QImage written(QDir(c.skins.path()).filePath(QStringLiteral("Big0.bmp")), "BMP");
+        QCOMPARE(written.size(), QSize(400, 300));
+        LoadSkin(*c.m.window, skinBasePath(c.skins.path(), QStringLiteral("Big")));
+        QCOMPARE(c.m.window->backgroundPicture().size(), QSize(400, 300));
+    }
+
+    void seeThroughPixelsAreFlattenedOntoWhatTheElementSitsOn()
+    {
+        Creator c;
+        // A background of one colour, and a fruit and a face whose left half is see-through.
+        writePicture(c.pictures.path(), QStringLiteral("bg.png"), QSize(305, 273), QColor(30, 60, 90));
+        for (const char* name : {"fruit.png", "face.png", "clearbg.png"}) {
+            QImage img(QSize(50, 50), QImage::Format_ARGB32);
+            img.fill(QColor(250, 200, 0));
+            for (int y = 0; y < 50; ++y)
+                for (int x = 0; x < 25; ++x)
+                    img.setPixelColor(x, y, Qt::transparent);
+            img.save(QDir(c.pictures.path()).filePath(QString::fromLatin1(name)));
+        }
+        c.select(0, QStringLiteral("bg.png"));
+        c.select(5, QStringLiteral("fruit.png"));
+        c.save(QStringLiteral("Glass"), QStringLiteral("Glass"));
+        QImage fruit(QDir(c.skins.path()).filePath(QStringLiteral("Glass5.bmp")), "BMP");
+        QVERIFY(!fruit.isNull());
+        QCOMPARE(fruit.pixelColor(5, 5), QColor(30, 60, 90));
+        QCOMPARE(fruit.pixelColor(40, 5), QColor(250, 200, 0));
+        // Without a background of its own, the face sits on the machine's background.
+        Iho second(*c.m.window, c.m.window.get());
+        second.lists->changeFolder(c.pictures.path());
+        second.SKINlist->setCurrentRow(1);
+        second.lists->Fi->selectFile(QStringLiteral("face.png"));
+        second.SKINselect_Click();
+        second.SKINlist->setCurrentRow(0);
+        second.lists->Fi->selectFile(QStringLiteral("clearbg.png"));
+        second.SKINselect_Click();
+        second.Fil->setText(QStringLiteral("Face"));
+        // With a see-through background, the background itself goes onto black; the face onto
+        // that background's colour at the face's place, which is see-through there too.
+        second.SKINsave_Click();
+        QImage bg(QDir(c.skins.path()).filePath(QStringLiteral("Face0.bmp")), "BMP");
+        QCOMPARE(bg.pixelColor(5, 5), QColor(Qt::black));
+        QCOMPARE(bg.pixelColor(40, 5), QColor(250, 200, 0));
+        // The written bitmaps load back as pictures.
+        QVERIFY(!Picture::load(QDir(c.skins.path()).filePath(QStringLiteral("Face1.bmp"))).isNull());
+        QCOMPARE(c.m.messages.shown.size(), size_t(0));
+    }
+
+    void namesThatAreNoPlainFileNameAreRefusedAndNothingIsWritten_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("a folder in it") << QStringLiteral("sub/Night");
+        QTest::newRow("out of the folder") << QStringLiteral("../Night");
+        QTest::newRow("a backslash") << QStringLiteral("Skins\\Night");
+        QTest::newRow("the folder itself") << QStringLiteral(".");
+        QTest::newRow("the folder above") << QStringLiteral("..");
+    }
+    void namesThatAreNoPlainFileNameAreRefusedAndNothingIsWritten()
+    {
+        QFETCH(QString, name);
+        Creator c;
+        QDir(c.skins.path()).mkdir(QStringLiteral("sub"));
+        c.fill({0, 5});
+        c.save(name, QStringLiteral("Night"));
+        QCOMPARE(c.m.messages.shown.size(), size_t(1));
+        QCOMPARE(c.m.messages.shown[0].title, QStringLiteral("Orvanta Luckwell"));
+        QCOMPARE(filesIn(c.skins.path()), QStringList());
+        QCOMPARE(filesIn(QDir(c.skins.path()).filePath(QStringLiteral("sub"))), QStringList());
+        QDir above(c.skins.path());
+        above.cdUp();
+        QVERIFY(!above.exists(QStringLiteral("Night.rlk")));
+        QVERIFY(!above.exists(QStringLiteral(".rlk")));
+    }
+
+    void aNameWithAnExtensionIsKeptAsTyped()
+    {
+        Creator c;
+        c.fill({0});
+        c.save(QStringLiteral("Night.rlk"), QStringLiteral("Night"));
+        QCOMPARE(filesIn(c.skins.path()),
+                 (QStringList{QStringLiteral("Night.rlk.rlk"), QStringLiteral("Night.rlk0.bmp")}));
+    }
+
+    void aSkinFolderThatEndsInASeparatorGetsNoSecondOne_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("base");
+        QTest::newRow("the root") << QStringLiteral("/") << QStringLiteral("/Newskin");
+        QTest::newRow("a folder") << QStringLiteral("/srv/skins") << QStringLiteral("/srv/skins/Newskin");
+        QTest::newRow("a folder written with its separator")
+            << QStringLiteral("/srv/skins/") << QStringLiteral("/srv/skins/Newskin");
+    }
+    void aSkinFolderThatEndsInASeparatorGetsNoSecondOne()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, base);
+        Creator c;
+        AppSettings.SkinDir = folder;
+        Iho iho(*c.m.window, c.m.window.get());
+        QCOMPARE(iho.Directory->caption(), folder);
+        QCOMPARE(iho.basePath(), base);
+    }
+
+    void aFolderThatCannotBeWrittenGivesOneMessage()
+    {
+        Creator c;
+        c.fill({0, 1, 5});
+        AppSettings.SkinDir = QDir(c.skins.path()).filePath(QStringLiteral("gone"));
+        c.iho->SKINsave_Click();
+        QCOMPARE(c.m.messages.shown.size(), size_t(1));
+        QVERIFY(c.m.messages.shown[0].text.contains(QStringLiteral("not saved")));
+        QVERIFY(c.m.messages.shown[0].text.contains(AppSettings.SkinDir));
+        QCOMPARE(filesIn(c.skins.path()), QStringList());
+    }
+
+    void aFileThatCannotBeWrittenIsNamedAndTheRestIsWritten()
+    {
+        Creator c;
+        c.fill({0, 1, 5});
+        // A folder where one picture file should go: that one file cannot be written.
+        QDir(c.skins.path()).mkdir(QStringLiteral("Newskin1.bmp"));
+        c.save(QStringLiteral("Newskin"), QStringLiteral("Partly"));
+        QCOMPARE(c.m.messages.shown.size(), size_t(1));
+        const QString text = c.m.messages.shown[0].text;
+        QVERIFY(text.contains(QStringLiteral("Newskin1.bmp")));
+        QVERIFY(!text.contains(QStringLiteral("Newskin0.bmp")));
+        QCOMPARE(filesIn(c.skins.path()),
+                 (QStringList{QStringLiteral("Newskin.rlk"), QStringLiteral("Newskin0.bmp"),
+                              QStringLiteral("Newskin5.bmp")}));
+    }
+
+    void escapeClosesTheCreator()
+    {
+        Creator c;
+        c.iho->show();
+        QVERIFY(QTest::qWaitForWindowExposed(c.iho.get()));
+        QTest::keyClick(c.iho.get(), Qt::Key_Escape);
+        QVERIFY(!c.iho->isVisible());
+    }
+};
+
+QTEST_MAIN(TestIho)
+#include "test_iho.moc"
