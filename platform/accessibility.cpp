@@ -97,7 +97,9 @@ public:
                 return c->accessibleName();
             if (c->hasAccessibleNameSource())
                 return c->accessibleNameFromSource();
-            return shownText();
+            // A picture with no words says what its tooltip says.
+            const QString shown = shownText();
+            return shown.isEmpty() ? c->toolTip() : shown;
         }
         case QAccessible::Value:
             return qobject_cast<const Label*>(c) ? shownText() : QString();
@@ -404,6 +406,12 @@ void setReadingOrder(QWidget* window, const std::vector<QObject*>& children)
         QAccessibleEvent reorder(window, QAccessible::ObjectReorder);
         QAccessible::updateAccessibility(&reorder);
     }
+}
+
+void nameByCaption(QWidget* control, const QString& caption)
+{
+    if (control)
+        control->setAccessibleName(a11y::counterName(caption));
 }
 
 void announce(QWidget* window, const QString& text)

@@ -58,6 +58,10 @@ void setReadingOrder(QWidget* window, const std::vector<QObject*>& children);
 // Sighted players see nothing of it.
 void announce(QWidget* window, const QString& text);
 
+// Names `control` by the caption of the label beside it, less its colon: a box under
+// "Selected:" reads "Selected".
+void nameByCaption(QWidget* control, const QString& caption);
+
 // Events for what a reader may have cached: a control's name or value, or a toggle's state.
 void nameChanged(QObject* object);
 void valueChanged(QObject* object, const QVariant& value);

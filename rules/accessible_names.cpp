@@ -30,6 +30,26 @@ QString unknownFruitName()
     return QStringLiteral("old fruit");
 }
 
+QString fontPickerName()
+{
+    return QStringLiteral("Choose font");
+}
+
+QString blinkColourPickerName()
+{
+    return QStringLiteral("Choose blink color");
+}
+
+QString textColourPickerName()
+{
+    return QStringLiteral("Choose text color");
+}
+
+QString folderListName()
+{
+    return QStringLiteral("Folder");
+}
+
 QString withoutMnemonic(const QString& caption)
 {
     QString out;

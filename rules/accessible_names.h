@@ -19,6 +19,13 @@ QString skinFruitName(int index);
 // A picture that is no fruit now: one left in a reel from before a skin change.
 QString unknownFruitName();
 
+// The settings window's three "..." buttons, which show no words of their own, and the folder
+// list of the skin creator, which has no caption.
+QString fontPickerName();
+QString blinkColourPickerName();
+QString textColourPickerName();
+QString folderListName();
+
 // A caption without its access-key marks: "&Roll" reads "Roll", "&&" reads "&".
 QString withoutMnemonic(const QString& caption);
 // The access key of a caption, upper case ("&Roll" gives 'R'), or a null character.

@@ -2,11 +2,16 @@
 // control through Qt's accessibility, the reading order of the windows, and the events a
 // spin, a lock, the double-up and the Top 10 send, recorded with an update handler.
 
+#include "appearance/about.h"
+#include "appearance/asetukset.h"
+#include "appearance/iho.h"
+#include "appearance/keys.h"
 #include "core/app_settings.h"
 #include "core/skin.h"
 #include "platform/accessibility.h"
 #include "side/top10.h"
 #include "side/tuplanta.h"
+#include "side/voitot.h"
 #include "support/fixtures.h"
 
 #include <QAccessible>
@@ -508,6 +513,42 @@ private Q_SLOTS:
         QTest::keyClick(t->SMALL, Qt::Key_S);
         QVERIFY(!t->SMALL->isEnabled());
         QVERIFY(!t->BIG->hasFocus() && !t->SMALL->hasFocus());
+    }
+
+    void everyControlTheKeyboardReachesHasAName()
+    {
+        MachineFixture m;
+        QVERIFY(m.load());
+        Hedelma& w = *m.window;
+        w.Viime->setValue(10);
+        w.Voitettu->setValue(10);
+        const std::vector<std::pair<const char*, std::function<QWidget*()>>> windows = {
+            {"main", [&]() -> QWidget* { return nullptr; }},
+            {"double-up", [&]() -> QWidget* { return new Tuplanta(w); }},
+            {"Top 10", [&]() -> QWidget* { return new Top10(w); }},
+            {"paytable", [&]() -> QWidget* { return new Voitot(w); }},
+            {"About", [&]() -> QWidget* { return new AboutBox(w); }},
+            {"Keys", [&]() -> QWidget* { return new Keys(w); }},
+            {"settings", [&]() -> QWidget* { return new Asetukset(w); }},
+            {"skin creator", [&]() -> QWidget* { return new Iho(w, &w); }},
+        };
+        for (const auto& [title, make] : windows) {
+            std::unique_ptr<QWidget> made(make());
+            QWidget* window = made ? made.get() : &w;
+            int reached = 0;
+            for (QWidget* f = window->nextInFocusChain(); f != window; f = f->nextInFocusChain()) {
+                if (!window->isAncestorOf(f) || !(f->focusPolicy() & Qt::TabFocus) || !f->isEnabled() ||
+                    !f->isVisibleTo(window))
+                    continue;
+                ++reached;
+                const QString name = ifaceOf(f)->text(QAccessible::Name);
+                QVERIFY2(
+                    !name.trimmed().isEmpty() && name != QStringLiteral("..."),
+                    qPrintable(
+                        QStringLiteral("%1: a %2 without a name").arg(title, f->metaObject()->className())));
+            }
+            QVERIFY2(reached > 0, title);
+        }
     }
 
     void theTop10ReadsAsAListAndSaysItsVerdict()
