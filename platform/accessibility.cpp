@@ -150,7 +150,10 @@ public:
     void doAction(const QString& name) override
     {
         if (pressable() && (name == pressAction() || name == toggleAction())) {
-            control()->accessiblePress();
+            // Pressed from the event loop, not inside the reader's call: a press that opens a
+            // modal window (Double, the menu) would otherwise keep the reader waiting for its
+            // answer until that window closed.
+            QMetaObject::invokeMethod(control(), &Control::accessiblePress, Qt::QueuedConnection);
             return;
         }
         QAccessibleWidget::doAction(name);

@@ -223,10 +223,36 @@ private Q_SLOTS:
         QVERIFY(m.load());
         Hedelma& w = *m.window;
         ifaceOf(w.Nosta)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(w.Panos->value(), 1); // pressed from the event loop, once the reader has its answer
+        QCoreApplication::processEvents();
         QCOMPARE(w.Panos->value(), 2);
+        m.sound.played.clear();
         ifaceOf(w.Pyöritä)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
         QVERIFY(w.spinning());
         QCOMPARE(w.Rahat->value(), 18);
+        // It sounds like a click, down and up.
+        QCOMPARE(m.sound.played,
+                 (QStringList{QStringLiteral("ClickDown.wav"), QStringLiteral("ClickUp.wav")}));
+    }
+
+    void aPressThatOpensAWindowLeavesTheReaderFreeAtOnce()
+    {
+        MachineFixture m;
+        QVERIFY(m.load());
+        Hedelma& w = *m.window;
+        w.Rahaa(13, 3); // a win blinks: Double is open
+        ifaceOf(w.Tuplaus)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(!QApplication::activeModalWidget()); // the reader's call is over already
+        ModalAnswer guess([&m](QWidget* window) {
+            auto* card = qobject_cast<Tuplanta*>(window);
+            QVERIFY(card);
+            m.random.script = {suitDraw(0), valueDraw(12)};
+            card->BIG_Click();
+            m.clock.advance(6000); // the reveal to its end: the window closes itself
+        });
+        QTRY_VERIFY(guess.answered());
+        QTRY_COMPARE(w.Viime->value(), 78);
     }
 
     void betAndTakeSayTheCounterTheyChanged()
@@ -330,6 +356,7 @@ private Q_SLOTS:
         QVERIFY(lock->state().disabled); // no locks at start-up
         QVERIFY(!lock->state().checked);
         lock->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QCoreApplication::processEvents();
         QVERIFY(!w.isHeld(0)); // unavailable: pressing does nothing
 
         w.Pyöritä_Click();
@@ -337,6 +364,7 @@ private Q_SLOTS:
         QVERIFY(!lock->state().disabled);
         g_heard.clear();
         lock->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QCoreApplication::processEvents();
         QVERIFY(w.isHeld(0));
         QVERIFY(lock->state().checked);
         QCOMPARE(eventsFor(w.Pitoa[0], QAccessible::StateChanged), 1);
