@@ -125,7 +125,11 @@ void Asetukset::buildControls()
     // A box ticked or cleared, by the player or by the opening, stores 1 or 0.
     connect(SETquit, &QCheckBox::toggled, this, [](bool on) { AppSettings.Quit = on ? 1 : 0; });
     connect(SETsound, &QCheckBox::toggled, this, [](bool on) { AppSettings.Sound = on ? 1 : 0; });
-    connect(SETpad, &QCheckBox::toggled, this, [](bool on) { AppSettings.Pad = on ? 1 : 0; });
+    // The dispatcher polls the pad only while the setting is on, so it is armed again at once.
+    connect(SETpad, &QCheckBox::toggled, this, [this](bool on) {
+        AppSettings.Pad = on ? 1 : 0;
+        m_main.armDispatcher();
+    });
 
     // Tab order: the skin browser first, then the look, then the switches.
     QWidget* order[] = {lists->Dr, lists->Di,    lists->Fi, NORMskin, NEWskin,  SETfont,  TOPten, SETcolor,

@@ -12,16 +12,16 @@
 #include <QtGui/qpa/qplatformintegration.h>
 #include <cstdio>
 
-template <typename F> static void measure(const char* name, int rounds, F&& work)
+template <typename F> static double nsPer(int rounds, F&& work)
 {
     QElapsedTimer clock;
     clock.start();
     for (int i = 0; i < rounds; ++i)
-        work(i);
-    const double ns = double(clock.nsecsElapsed()) / rounds;
-    std::printf("%-44s %12.0f ns\n", name, ns);
+        work();
+    return double(clock.nsecsElapsed()) / rounds;
 }
 
+// What a screen reader does when it starts listening, through Qt's platform layer.
 static void readerListens(bool on)
 {
     if (QPlatformAccessibility* a = QGuiApplicationPrivate::platformIntegration()->accessibility())
@@ -45,23 +45,27 @@ int main(int argc, char** argv)
     Hedelma& w = *m.window;
     w.show();
     QApplication::processEvents();
-    // Every phase ends at its 40th step: 120 steps a spin, as a middling real one.
-    auto spin = [&](int) {
-        m.random.script.clear();
-        m.random.fallback = 39.5 / 1000;
+    // Every phase ends at its 40th step or so: about a hundred steps a spin, as a middling
+    // real one.
+    m.random.fallback = 39.5 / 1000;
+    auto spin = [&] {
         w.Rahat->setValue(20);
         w.Pyöritä_Click();
         finishSpin(w);
     };
-    measure("a spin, no reader (warming up)", 300, spin);
-    measure("a spin, no reader", 1000, spin);
+    constexpr int Spins = 1000;
+    nsPer(300, spin); // warming up
+    const double quiet = nsPer(Spins, spin);
     QAccessible::installUpdateHandler(countEvent);
     readerListens(true);
-    measure("a spin, a reader listening", 1000, spin);
-    std::printf("%-44s %12.1f\n", "events a spin sends a reader", g_events / 1000.0);
+    const double listened = nsPer(Spins, spin);
+    const double events = double(g_events) / Spins;
     readerListens(false);
-    measure("a spin, no reader again", 1000, spin);
+    const double quietAgain = nsPer(Spins, spin);
     readerListens(true);
-    measure("the end-of-spin announcement alone", 3000, [&](int) { w.announceSpin(39); });
+    const double announce = nsPer(3000, [&] { w.announceSpin(39); });
+    std::printf("accessibility spin_no_reader_us=%.1f spin_reader_us=%.1f spin_no_reader_again_us=%.1f "
+                "reader_events_per_spin=%.1f announcement_us=%.1f\n",
+                quiet / 1000, listened / 1000, quietAgain / 1000, events, announce / 1000);
     return 0;
 }

@@ -1,6 +1,8 @@
-// How long the machine's hot paths take: one reel step with its repaint (the spin runs about
-// 125 of them a second), the pay rule, and a whole spin's worth of steps. Not a test; run
-// with QT_QPA_PLATFORM=offscreen from a build configured with -DLUCKWELL_BENCH=ON.
+// Step: how long the machine's hot paths take, in nanoseconds a call: the pay rule of the
+// middle row; one step of all three reels (the spin runs about 125 of them a second); and that
+// step with the repaint of the whole window, which is what a player's screen pays. On the test
+// fakes; run with QT_QPA_PLATFORM=offscreen from a build configured with -DLUCKWELL_BENCH=ON.
+// Prints one line.
 
 #include "core/evaluation.h"
 #include "support/fixtures.h"
@@ -9,14 +11,13 @@
 #include <QElapsedTimer>
 #include <cstdio>
 
-template <typename F> static void measure(const char* name, int rounds, F&& work)
+template <typename F> static double measure(int rounds, F&& work)
 {
     QElapsedTimer clock;
     clock.start();
     for (int i = 0; i < rounds; ++i)
         work(i);
-    const double ns = double(clock.nsecsElapsed()) / rounds;
-    std::printf("%-40s %12.0f ns\n", name, ns);
+    return double(clock.nsecsElapsed()) / rounds;
 }
 
 int main(int argc, char** argv)
@@ -29,15 +30,16 @@ int main(int argc, char** argv)
     w.show();
     QApplication::processEvents();
 
-    measure("evaluateMiddleRow", 200000, [&](int) { (void)evaluateMiddleRow(w); });
-    measure("step all three reels", 20000, [&](int) {
+    const double pay = measure(200000, [&](int) { (void)evaluateMiddleRow(w); });
+    const double step = measure(20000, [&](int) {
         for (int k = 0; k < 3; ++k)
             w.stepReel(k);
     });
-    measure("step three reels + repaint", 2000, [&](int) {
+    const double painted = measure(2000, [&](int) {
         for (int k = 0; k < 3; ++k)
             w.stepReel(k);
         w.repaint();
     });
+    std::printf("step pay_rule_ns=%.0f reel_step_ns=%.0f reel_step_repaint_ns=%.0f\n", pay, step, painted);
     return 0;
 }

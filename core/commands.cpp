@@ -31,9 +31,9 @@ void Hedelma::Tuplaus_Click()
         return;
     if (!Vilkku->enabled() || Voitettu->value() <= 0)
         return;
-    Max->stop();
+    holdDispatcher();
     showDoubleUp();
-    Max->start();
+    releaseDispatcher();
 }
 
 void Hedelma::Nimit_Click(int Index)

@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 
 using units::rect;
 
@@ -50,7 +51,7 @@ Hedelma::Hedelma(const Platform& platform, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     TickSource* ticks = m_platform.ticks;
-    Max = new Timer(this, 100, true, ticks);
+    Max = new Timer(this, 100, false, ticks); // armed by Form_Load
     Vaihe1 = new Timer(this, 1, false, ticks);
     Vaihe2 = new Timer(this, 1, false, ticks);
     Vaihe3 = new Timer(this, 1, false, ticks);
@@ -174,7 +175,9 @@ void Hedelma::loadBuiltInPictures()
     Kuvake->setPicture(art("menu_icon"));
     Arw = {art("arrow_down"), art("arrow_up")};
     Nuoli->setPicture(Arw[0]);
-    setWindowIcon(QIcon(QStringLiteral(":/art/icon.svg")));
+    // The icon is drawn at every size the task bar may ask for, which is worth doing only
+    // once the window is up: at the first turn of the event loop.
+    QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(QStringLiteral(":/art/icon.svg"))); });
 }
 
 void Hedelma::setBackgroundPicture(const Picture& p)

@@ -187,6 +187,15 @@ public:
     // Says a counter that a command has just changed, with its name: "Bet 2".
     void announceCounter(const CounterLabel* counter);
 
+    // --- when the dispatcher runs (core/dispatcher.cpp) ---
+    // Arms Max while its tick has work: a spin phase, or the gamepad poll with the gamepad on
+    // (then at 100 ms between spins); stops it otherwise. Called at Roll, at the end of a spin,
+    // when a side window lets go of it and when the gamepad setting changes.
+    void armDispatcher();
+    // The double-up and Top 10 windows stop Max while they are open and let it go on close.
+    void holdDispatcher();
+    void releaseDispatcher();
+
     // The window's controls, owned by it, under the names their handlers carry
     // (Pyöritä_Click and the like).
     std::array<Label*, 5> Labs{};
@@ -250,6 +259,7 @@ private:
     std::array<std::int16_t, 3> ReelPos{};
     std::int16_t StepCount = 0;
     bool m_unloaded = false;
+    int m_dispatcherHolds = 0; // side windows open that keep Max stopped
     std::function<void()> m_endProgram;
 
     // The window's own controls (controls/, side/voitot.cpp, appearance/keys.cpp).

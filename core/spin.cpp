@@ -33,6 +33,7 @@ void Hedelma::Pyöritä_Click()
     Rahat->setValue(money::sub(Rahat->value(), Panos->value()));
     if (Rahat->value() >= 0) {
         Vaihe1->start();
+        armDispatcher();
         return;
     }
     // Game over: no money and nothing to take. The list sees the money at -1.
@@ -87,6 +88,7 @@ void Hedelma::phaseStep(int phase)
         Vaihe3->start();
     } else {
         Vaihe3->stop();
+        armDispatcher();
         endOfSpin(held);
         return;
     }

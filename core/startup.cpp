@@ -81,6 +81,7 @@ bool Hedelma::Form_Load()
         for (int k = 0; k < 3; ++k)
             stepReel(k);
 
+    armDispatcher();
     centreOnScreen();
     return true;
 }

@@ -4,32 +4,74 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 #include <QtGlobal>
 #include <vector>
 
 struct Picture::Data {
     QSize size;
-    QImage raster;                        // pictures from files, and the 1x rendering of SVGs
-    std::unique_ptr<QSvgRenderer> vector; // built-in art only
+    QImage raster; // pictures from files
+    // Built-in art: the SVG source, parsed only when the picture is first drawn at some size.
+    // Most of the built-in set is never drawn in a run (a skin replaces it, or the arrows and
+    // suits never show), so start-up only reads each picture's size from its root element.
+    QByteArray svg;
+    mutable std::unique_ptr<QSvgRenderer> vector;
     // The picture rendered or scaled to the device sizes last asked for. A fruit is drawn at
     // three heights on the reels many times a second; rendering an SVG again each time would
     // cost milliseconds per step, and scaling a skin's bitmap is not free either.
     static constexpr size_t CacheSize = 6;
     mutable std::vector<QImage> cache;
+
+    bool isVector() const { return !svg.isEmpty(); }
+    QSvgRenderer& renderer() const
+    {
+        if (!vector)
+            vector = std::make_unique<QSvgRenderer>(svg);
+        return *vector;
+    }
 };
+
+namespace {
+
+// The size an SVG announces on its root element, when both width and height are plain
+// numbers (in pixels); an empty size when they are not, or the root is no <svg>.
+QSize announcedSvgSize(const QByteArray& source)
+{
+    QXmlStreamReader xml(source);
+    while (!xml.atEnd() && !xml.isStartElement())
+        xml.readNext();
+    if (!xml.isStartElement() || xml.name() != QLatin1String("svg"))
+        return {};
+    auto length = [&](QLatin1String name) {
+        QStringView v = xml.attributes().value(name);
+        if (v.endsWith(QLatin1String("px")))
+            v.chop(2);
+        bool ok = false;
+        const double d = v.toDouble(&ok);
+        return ok && d > 0 && d <= Picture::MaxSide ? qRound(d) : 0;
+    };
+    const QSize size(length(QLatin1String("width")), length(QLatin1String("height")));
+    return size.isEmpty() ? QSize() : size;
+}
+
+} // namespace
 
 Picture Picture::fromSvg(const QString& path)
 {
-    auto data = std::make_shared<Data>();
-    data->vector = std::make_unique<QSvgRenderer>(path);
-    if (!data->vector->isValid())
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > 16 * 1024 * 1024)
         return {};
-    data->size = data->vector->defaultSize();
-    data->raster = QImage(data->size, QImage::Format_ARGB32_Premultiplied);
-    data->raster.fill(Qt::transparent);
-    QPainter p(&data->raster);
-    data->vector->render(&p);
-    p.end();
+    auto data = std::make_shared<Data>();
+    data->svg = file.readAll();
+    if (data->svg.isEmpty())
+        return {};
+    data->size = announcedSvgSize(data->svg);
+    if (data->size.isEmpty()) {
+        // A size given some other way (units, a view box alone): the renderer decides, now.
+        if (!data->renderer().isValid())
+            return {};
+        data->size = data->vector->defaultSize();
+    }
     return Picture(std::move(data));
 }
 
@@ -77,7 +119,7 @@ QImage Picture::rendered(QSize logicalSize, qreal devicePixelRatio) const
         return {};
     const QSize device(qMax(1, qRound(logicalSize.width() * devicePixelRatio)),
                        qMax(1, qRound(logicalSize.height() * devicePixelRatio)));
-    if (!m_data->vector && m_data->raster.size() == device) {
+    if (!m_data->isVector() && m_data->raster.size() == device) {
         QImage out = m_data->raster;
         out.setDevicePixelRatio(devicePixelRatio);
         return out;
@@ -90,11 +132,11 @@ QImage Picture::rendered(QSize logicalSize, qreal devicePixelRatio) const
             return cache[0];
         }
     QImage out;
-    if (m_data->vector) {
+    if (m_data->isVector()) {
         out = QImage(device, QImage::Format_ARGB32_Premultiplied);
         out.fill(Qt::transparent);
         QPainter p(&out);
-        m_data->vector->render(&p, QRectF(QPointF(0, 0), QSizeF(device)));
+        m_data->renderer().render(&p, QRectF(QPointF(0, 0), QSizeF(device)));
     } else {
         out = m_data->raster.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
@@ -118,7 +160,9 @@ bool Picture::saveBmp(const QString& path) const
 {
     if (!m_data)
         return false;
-    return m_data->raster.convertToFormat(QImage::Format_RGB32).save(path, "BMP");
+    // Built-in art is saved as it is drawn at its own size on a plain screen.
+    const QImage image = m_data->isVector() ? rendered(m_data->size, 1.0) : m_data->raster;
+    return image.convertToFormat(QImage::Format_RGB32).save(path, "BMP");
 }
 
 bool Picture::saveBmp(const QString& path, const QColor& matte) const

@@ -33,10 +33,16 @@ std::vector<std::int16_t> defaultChime(int sampleRate)
     return out;
 }
 
-SdlSound::SdlSound(const SdlSystem& sdl)
+SdlSound::SdlSound(const SdlSystem& sdl, TickSource* ticks)
+    : m_drain(std::make_unique<Timer>(nullptr, 0, false, ticks)), m_audio(sdl.audio())
 {
-    if (!sdl.audio())
-        return;
+    QObject::connect(m_drain.get(), &Timer::timeout, [this] { pauseWhenDrained(); });
+}
+
+bool SdlSound::open()
+{
+    if (m_device != 0 || !m_audio)
+        return m_device != 0;
     SDL_AudioSpec want{};
     want.freq = 44100;
     want.format = AUDIO_S16SYS;
@@ -45,18 +51,32 @@ SdlSound::SdlSound(const SdlSystem& sdl)
     SDL_AudioSpec have{};
     m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
                                    SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
-    if (m_device == 0)
-        return;
+    if (m_device == 0) {
+        m_audio = false; // no device now is no device for the rest of the run
+        return false;
+    }
+    const bool sameFormat = have.freq == m_freq && have.format == m_format && have.channels == m_channels;
     m_freq = have.freq;
     m_format = have.format;
     m_channels = have.channels;
+    m_bufferFrames = have.samples;
+    if (!sameFormat || m_chime.empty()) {
+        const std::vector<std::int16_t> chime = defaultChime(22050);
+        m_chime =
+            toDevice(reinterpret_cast<const std::uint8_t*>(chime.data()),
+                     static_cast<std::uint32_t>(chime.size() * sizeof(std::int16_t)), AUDIO_S16SYS, 1, 22050)
+                .value_or(std::vector<std::uint8_t>());
+    }
+    // The device opens paused; the cue that opened it resumes it once its samples are queued.
+    return true;
+}
 
-    const std::vector<std::int16_t> chime = defaultChime(22050);
-    m_chime =
-        toDevice(reinterpret_cast<const std::uint8_t*>(chime.data()),
-                 static_cast<std::uint32_t>(chime.size() * sizeof(std::int16_t)), AUDIO_S16SYS, 1, 22050)
-            .value_or(std::vector<std::uint8_t>());
-    SDL_PauseAudioDevice(m_device, 0);
+void SdlSound::close()
+{
+    m_drain->stop();
+    if (m_device)
+        SDL_CloseAudioDevice(m_device);
+    m_device = 0;
 }
 
 std::optional<std::vector<std::uint8_t>> SdlSound::toDevice(const std::uint8_t* data, std::uint32_t length,
@@ -84,19 +104,42 @@ std::optional<std::vector<std::uint8_t>> SdlSound::toDevice(const std::uint8_t* 
 
 SdlSound::~SdlSound()
 {
-    if (m_device)
-        SDL_CloseAudioDevice(m_device);
+    close();
 }
 
 void SdlSound::queue(const std::uint8_t* data, std::uint32_t length)
 {
     SDL_ClearQueuedAudio(m_device);
     SDL_QueueAudio(m_device, data, length);
+    // Queued first, then resumed: the next buffer the device asks for already holds the cue.
+    SDL_PauseAudioDevice(m_device, 0);
+    m_drain->setInterval(playingMs(length));
+    m_drain->start();
+}
+
+int SdlSound::playingMs(std::uint32_t bytes) const
+{
+    const std::int64_t frameBytes = std::int64_t(m_channels) * (SDL_AUDIO_BITSIZE(m_format) / 8);
+    if (frameBytes <= 0 || m_freq <= 0)
+        return 1000;
+    const std::int64_t frames = bytes / frameBytes + 2 * std::int64_t(m_bufferFrames);
+    return int(std::min<std::int64_t>(frames * 1000 / m_freq + 1, 60 * 60 * 1000));
+}
+
+void SdlSound::pauseWhenDrained()
+{
+    const std::uint32_t left = SDL_GetQueuedAudioSize(m_device);
+    if (left > 0) {
+        m_drain->setInterval(playingMs(left));
+        return;
+    }
+    m_drain->stop();
+    SDL_PauseAudioDevice(m_device, 1);
 }
 
 void SdlSound::playAsync(const QString& waveFile)
 {
-    if (m_device == 0)
+    if (!open())
         return;
     // Read through Qt so that any file name works, then let SDL parse the bytes.
     QFile file(waveFile);

@@ -2,8 +2,10 @@
 // Sound and joystick through SDL2. SDL runs without video, on the main thread.
 
 #include "platform/services.h"
+#include "platform/timer.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -25,23 +27,42 @@ private:
 
 // One audio device, one voice. Each sound is loaded from its file at the moment it is asked
 // for, converted to the device's format, and replaces whatever is still queued.
+//
+// The device is opened by the first cue (a millisecond or two; the cue's samples are queued
+// before it runs), so a game that makes no sound never starts SDL's audio thread. Once a cue's
+// samples have all gone to the device it is paused: fed silence, which an empty queue gives
+// anyway, so pausing and resuming are never heard. SDL 2 still wakes the thread of a paused
+// device for every buffer; closing it would stop that, but SDL's close waits for the device
+// to drain, which held the program up to well over a second, measured on PulseAudio.
 class SdlSound : public SoundService {
 public:
-    explicit SdlSound(const SdlSystem& sdl);
+    // ticks: where the check for a drained queue gets its tick; null for Qt's event loop.
+    explicit SdlSound(const SdlSystem& sdl, TickSource* ticks = nullptr);
     ~SdlSound() override;
     void playAsync(const QString& waveFile) override;
+    // The SDL audio device while it is open, else 0.
+    std::uint32_t device() const { return m_device; }
 
 private:
+    bool open();
+    void close();
     void queue(const std::uint8_t* data, std::uint32_t length);
+    // Pauses the device once its queue is empty; else looks again when the rest has played.
+    void pauseWhenDrained();
+    // How long the samples of `bytes` take to play, with the device's own buffer on top.
+    int playingMs(std::uint32_t bytes) const;
     // Samples in the given format converted to the device's; nothing when SDL cannot.
     std::optional<std::vector<std::uint8_t>> toDevice(const std::uint8_t* data, std::uint32_t length,
                                                       std::uint16_t format, std::uint8_t channels,
                                                       int freq) const;
+    std::unique_ptr<Timer> m_drain;
+    bool m_audio = false; // SDL's audio is there, and a device could be opened so far
     std::uint32_t m_device = 0;
     std::vector<std::uint8_t> m_chime; // the built-in default sound, in the device's format
     int m_freq = 0;
     std::uint16_t m_format = 0;
     std::uint8_t m_channels = 0;
+    std::uint16_t m_bufferFrames = 0;
 };
 
 class SdlJoystick : public JoystickService {

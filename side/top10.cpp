@@ -9,6 +9,7 @@
 #include "rules/accessible_names.h"
 #include "rules/scramble.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -36,6 +37,25 @@ const QString& placeholderScoreStored()
 {
     static const QString s = scrambledForStore(top10::storedScore(top10::PlaceholderScore));
     return s;
+}
+
+// The window's background is the title-bar text colour. It is the palette of the class rather
+// than of each window: the style keeps the buttons' drawn images keyed by their palette, and
+// a palette set on each new window is a new key every time, which would leave another set of
+// those images in the pixmap cache at every opening. Made again only when the application's
+// palette changes.
+void useListPalette()
+{
+    static qint64 madeFrom = -1;
+    const QPalette app = QApplication::palette();
+    if (app.cacheKey() == madeFrom)
+        return;
+    QPalette pal = app;
+    pal.setColor(QPalette::Window, systemColor(9));
+    // Taken as the window's natural palette, which the window and its controls then share.
+    pal.setResolveMask(0);
+    QApplication::setPalette(pal, "Top10");
+    madeFrom = app.cacheKey();
 }
 
 // Names come from players and from the settings file, so they are drawn exactly as they are:
@@ -71,9 +91,9 @@ Top10::Top10(Hedelma& main)
 {
     setWindowTitle(QStringLiteral("TOP 10 of Orvanta Luckwell"));
     setFixedSize(units::px(WidthTwips), units::px(HeightTwips));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, systemColor(9));
-    setPalette(pal);
+    useListPalette();
+    // Takes up the class's palette at once, not only when the window is first polished.
+    setPalette(QPalette());
     setAutoFillBackground(true);
     buildControls();
     setUpAccessibility();
@@ -242,7 +262,7 @@ void Top10::Form_Load()
         Poistu->setFocus();
     }
 
-    m_main.Max->stop();
+    m_main.holdDispatcher();
 }
 
 void Top10::Lisää_Click()
@@ -301,7 +321,7 @@ void Top10::Poistu_Click()
             msgbox::YesNoQuestion) != msgbox::Yes)
         return;
 
-    m_main.Max->start();
+    m_main.releaseDispatcher();
     m_closing = true;
     accept();
 }

@@ -40,7 +40,7 @@ private Q_SLOTS:
         QCOMPARE(w.Labs[3]->foreColor(), QColor(Qt::black));
         QCOMPARE(w.Win->backColor().value(), QColor(0, 0, 255));
         QVERIFY(w.Win->isHidden());
-        QVERIFY(w.Max->enabled());
+        QVERIFY(!w.Max->enabled()); // no spin and no gamepad: nothing for the dispatcher to do
         QCOMPARE(w.Max->interval(), 100);
         for (int k = 0; k < 3; ++k) {
             QVERIFY(!w.Pito[k]->isHidden());

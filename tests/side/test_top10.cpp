@@ -89,6 +89,14 @@ struct ScoredMachine : MachineFixture {
     std::unique_ptr<Top10> listWindow;
 };
 
+// The gamepad switched on, as the settings window does: the dispatcher then runs between
+// spins, and the list's stopping and restarting of it shows.
+void gamepadOn(Hedelma& w)
+{
+    AppSettings.Pad = 1;
+    w.armDispatcher();
+}
+
 // The message shown at index: its text, its buttons and icon, and the program's name as its
 // title. On a failure the caller returns: if (QTest::currentTestFailed()) return;
 void expectMessage(const MachineFixture& m, int index, const QString& text, int style)
@@ -146,6 +154,7 @@ private Q_SLOTS:
         MachineFixture m;
         QVERIFY(m.load());
         Hedelma& w = *m.window;
+        gamepadOn(w); // so that Max has a reason to run outside the list
         top10::List list = listOf("100 90 80 70 60 50 40 30 20 10");
         storeList(m, list);
         m.store->saveSetting(StoreApp, StoreSection, top10::resultKey(8),
@@ -333,6 +342,7 @@ private Q_SLOTS:
         ScoredMachine m;
         QVERIFY(m.open(50));
         Hedelma& w = *m.window;
+        gamepadOn(w); // so that Max has a reason to run outside the list
         Top10& t = *m.listWindow;
         t.show();
         m.messages.answers = {msgbox::No};
@@ -357,6 +367,7 @@ private Q_SLOTS:
         MachineFixture m;
         QVERIFY(m.load());
         Hedelma& w = *m.window;
+        gamepadOn(w); // so that Max has a reason to run outside the list
         Top10 t(w);
         const QString placeholder = top10::PlaceholderName + u':' + QString::number(top10::PlaceholderScore);
         QCOMPARE(shown(t), QStringList(top10::RowCount, placeholder).join(u' '));
@@ -449,6 +460,7 @@ private Q_SLOTS:
         ScoredMachine m;
         QVERIFY(m.open(50));
         Hedelma& w = *m.window;
+        gamepadOn(w); // so that Max has a reason to run outside the list
         Top10& t = *m.listWindow;
         t.show();
         QVERIFY(!t.close()); // the window manager's close is refused
@@ -499,6 +511,7 @@ private Q_SLOTS:
         MachineFixture m;
         QVERIFY(m.load());
         Hedelma& w = *m.window;
+        gamepadOn(w); // so that Max has a reason to run outside the list
         bool wasOpen = false;
         QTimer::singleShot(0, &w, [&] {
             auto* t = dynamic_cast<Top10*>(QApplication::activeModalWidget());

@@ -1,0 +1,258 @@
+// A machine at rest wakes nobody: no timer of the main window runs while its tick could do
+// nothing, and the sound device is paused while it has nothing to play. And what is opened
+// again and again leaves nothing behind.
+
+#include "appearance/asetukset.h"
+#include "core/app_settings.h"
+#include "platform/sdl_services.h"
+#include "side/top10.h"
+#include "support/fixtures.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <SDL.h>
+
+namespace {
+
+// Strips where every cell of a reel is one fruit: (0, 1, 2) never pays, (0, 0, 0) always does.
+QString stripsOf(int left, int middle, int right)
+{
+    auto strip = [](int fruit, int n) { return QStringList(n, QString::number(fruit)).join(u','); };
+    return strip(left, 15) + u'\n' + strip(middle, 12) + u'\n' + strip(right, 10) + u'\n';
+}
+
+// The timers of the main window that would tick if time ran on, by name.
+QStringList activeTimers(const Hedelma& w)
+{
+    QStringList names;
+    const std::pair<const char*, Timer*> timers[] = {{"Max", w.Max},
+                                                     {"Vaihe1", w.Vaihe1},
+                                                     {"Vaihe2", w.Vaihe2},
+                                                     {"Vaihe3", w.Vaihe3},
+                                                     {"Vilkku", w.Vilkku}};
+    for (const auto& [name, t] : timers)
+        if (t->active())
+            names << QString::fromLatin1(name);
+    // No timer of the window outside the five either.
+    for (const Timer* t : w.findChildren<Timer*>())
+        if (t->active() && std::none_of(std::begin(timers), std::end(timers),
+                                        [t](const auto& named) { return named.second == t; }))
+            names << QStringLiteral("unnamed");
+    return names;
+}
+
+// Runs the clock until the spin is over; false if it never ends.
+bool finishSpin(MachineFixture& m)
+{
+    for (int i = 0; i < 100000 && m.window->spinning(); ++i)
+        m.clock.next();
+    return !m.window->spinning();
+}
+
+void gamepadSetting(MachineFixture& m, int pad)
+{
+    m.store->saveSetting(StoreApp, StoreSection, QStringLiteral("Pad"), QString::number(pad));
+}
+
+// A wave file of silence, 16-bit mono.
+void writeSilence(const QString& path, int sampleRate, int seconds)
+{
+    const quint32 dataBytes = quint32(sampleRate * seconds * 2);
+    QByteArray wav;
+    auto u32 = [&](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            wav.append(char((v >> (8 * i)) & 0xff));
+    };
+    auto u16 = [&](quint16 v) {
+        wav.append(char(v & 0xff));
+        wav.append(char(v >> 8));
+    };
+    wav.append("RIFF");
+    u32(36 + dataBytes);
+    wav.append("WAVEfmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(quint32(sampleRate));
+    u32(quint32(sampleRate * 2));
+    u16(2);
+    u16(16);
+    wav.append("data");
+    u32(dataBytes);
+    wav.append(QByteArray(int(dataBytes), '\0'));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(wav);
+}
+
+} // namespace
+
+class TestIdle : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void withTheGamepadOffNoTimerRunsBeforeOrAfterASpin()
+    {
+        MachineFixture m(stripsOf(0, 1, 2));
+        QVERIFY(m.load());
+        Hedelma& w = *m.window;
+        QCOMPARE(activeTimers(w), QStringList());
+        QCOMPARE(m.clock.armedCount(), 0);
+
+        w.Pyöritä_Click();
+        QCOMPARE(activeTimers(w), (QStringList{QStringLiteral("Max"), QStringLiteral("Vaihe1")}));
+        QVERIFY(finishSpin(m));
+        QCOMPARE(w.Viime->value(), 0); // nothing paid, so nothing blinks
+        QCOMPARE(activeTimers(w), QStringList());
+        QCOMPARE(m.clock.armedCount(), 0);
+        QCOMPARE(w.Max->interval(), 100);
+    }
+
+    void aWinBlinksWithVilkkuAloneUntilTheNextRoll()
+    {
+        MachineFixture m(stripsOf(0, 0, 0));
+        QVERIFY(m.load());
+        Hedelma& w = *m.window;
+        w.Pyöritä_Click();
+        QVERIFY(finishSpin(m));
+        QVERIFY(w.Viime->value() > 0);
+        QCOMPARE(activeTimers(w), QStringList{QStringLiteral("Vilkku")});
+        m.clock.advance(1000); // the blink goes on, and nothing else wakes
+        QCOMPARE(activeTimers(w), QStringList{QStringLiteral("Vilkku")});
+
+        w.Pyöritä_Click();
+        QVERIFY(!w.Vilkku->active());
+        QVERIFY(w.Win->isHidden());
+    }
+
+    void withTheGamepadOnOnlyMaxRunsAt100MsBetweenSpins()
+    {
+        MachineFixture m(stripsOf(0, 1, 2));
+        gamepadSetting(m, 1);
+        QVERIFY(m.load());
+        Hedelma& w = *m.window;
+        QCOMPARE(activeTimers(w), QStringList{QStringLiteral("Max")});
+        QCOMPARE(w.Max->activeInterval(), 100);
+
+        w.Pyöritä_Click();
+        m.clock.next();
+        QCOMPARE(w.Max->activeInterval(), Timer::ResolutionMs); // the spin runs at full speed
+        QVERIFY(finishSpin(m));
+        QCOMPARE(activeTimers(w), QStringList{QStringLiteral("Max")});
+        QCOMPARE(w.Max->activeInterval(), 100);
+
+        // Switched off in the settings: the dispatcher goes to sleep at once.
+        AppSettings.Pad = 0;
+        w.armDispatcher();
+        QCOMPARE(activeTimers(w), QStringList());
+    }
+
+    void theGamepadBoxOfTheSettingsWindowWakesAndStillsTheDispatcher()
+    {
+        MachineFixture m;
+        QVERIFY(m.load());
+        Hedelma& w = *m.window;
+        Asetukset settings(w);
+        QCOMPARE(activeTimers(w), QStringList());
+        settings.SETpad->setChecked(true);
+        QCOMPARE(activeTimers(w), QStringList{QStringLiteral("Max")});
+        QCOMPARE(w.Max->activeInterval(), 100);
+        settings.SETpad->setChecked(false);
+        QCOMPARE(activeTimers(w), QStringList());
+    }
+
+    void aSideWindowKeepsMaxStoppedAndItsCloseGoesThroughTheRule()
+    {
+        MachineFixture m(stripsOf(0, 1, 2));
+        gamepadSetting(m, 1);
+        QVERIFY(m.load());
+        Hedelma& w = *m.window;
+        w.Pyöritä_Click();
+        {
+            // The list opened while the reels run (its key works during a spin): the spin
+            // ends under it on its phase timers, and Max stays stopped until the list closes.
+            Top10 list(w);
+            QVERIFY(!w.Max->enabled());
+            QVERIFY(finishSpin(m));
+            QVERIFY(!w.Max->enabled());
+            list.show();
+            list.Poistu_Click();
+        }
+        QCOMPARE(activeTimers(w), QStringList{QStringLiteral("Max")});
+        QCOMPARE(w.Max->activeInterval(), 100);
+
+        AppSettings.Pad = 0;
+        w.armDispatcher();
+        {
+            Top10 list(w);
+            list.show();
+            list.Poistu_Click();
+        }
+        QCOMPARE(activeTimers(w), QStringList()); // closing wakes nothing that has no work
+    }
+
+    void theSoundDeviceOpensAtTheFirstCueAndIsPausedOnceItsQueueHasDrained()
+    {
+        // The dummy driver of the tests' environment: a device that plays to nowhere.
+        QTemporaryDir dir;
+        const QString longWave = dir.filePath(QStringLiteral("long.wav"));
+        writeSilence(longWave, 22050, 5);
+        const QString missing = dir.filePath(QStringLiteral("missing.wav"));
+        ManualTicks clock;
+        SdlSystem sdl;
+        SdlSound sound(sdl, &clock);
+        QCOMPARE(sound.device(), 0u); // nothing opened before the first cue
+        QCOMPARE(clock.armedCount(), 0);
+
+        sound.playAsync(longWave);
+        const SDL_AudioDeviceID device = sound.device();
+        if (device == 0)
+            QSKIP("no SDL audio device");
+        QCOMPARE(SDL_GetAudioDeviceStatus(device), SDL_AUDIO_PLAYING);
+        QCOMPARE(clock.armedCount(), 1);
+        // The first look comes when the cue should be over; a queue that still holds samples
+        // (here most of five seconds, the clock being moved on by hand) keeps it playing.
+        clock.next();
+        QCOMPARE(SDL_GetAudioDeviceStatus(device), SDL_AUDIO_PLAYING);
+
+        SDL_ClearQueuedAudio(device); // all of it gone to the device
+        clock.next();
+        QCOMPARE(SDL_GetAudioDeviceStatus(device), SDL_AUDIO_PAUSED);
+        // A cue while paused runs the same device again at once.
+        sound.playAsync(missing); // the chime
+        QCOMPARE(sound.device(), device);
+        QCOMPARE(SDL_GetAudioDeviceStatus(device), SDL_AUDIO_PLAYING);
+
+        SDL_ClearQueuedAudio(device);
+        clock.next();
+        QCOMPARE(SDL_GetAudioDeviceStatus(device), SDL_AUDIO_PAUSED);
+        QCOMPARE(clock.armedCount(), 0); // nothing left to tick until the next cue
+    }
+
+    void everyOpeningOfTheListSharesOnePalette()
+    {
+        // The style caches the buttons' drawn images by palette: one palette for all openings
+        // keeps that cache from growing with every opening.
+        MachineFixture m;
+        QVERIFY(m.load());
+        Hedelma& w = *m.window;
+        auto keys = [&] {
+            Top10 list(w);
+            return std::pair(list.palette().cacheKey(), list.Poistu->palette().cacheKey());
+        };
+        const auto first = keys();
+        QCOMPARE(first.second, first.first);
+        QCOMPARE(keys(), first);
+        QCOMPARE(keys(), first);
+        Top10 list(w);
+        QCOMPARE(list.palette().color(QPalette::Window), systemColor(9));
+        QCOMPARE(list.Nimi->palette().color(QPalette::Window), systemColor(9));
+    }
+};
+
+QTEST_MAIN(TestIdle)
+#include "test_idle.moc"
