@@ -29,6 +29,7 @@ void Hedelma::setUpAccessibility()
     for (size_t i = 0; i < commands.size(); ++i) {
         commands[i]->setAccessibleKind(Control::AccessibleKind::Button);
         commands[i]->setAccessibleDescription(help(commandNames[i]));
+        connect(commands[i], &Control::keyDown, this, [this](int key, int shift) { menuKey(key, shift); });
     }
 
     // A lock is one toggle button: the down face that takes the press stands for it; its
@@ -73,6 +74,14 @@ void Hedelma::setUpAccessibility()
     for (ImageBox* b : commands)
         order.push_back(b);
     accessibility::setReadingOrder(this, order);
+}
+
+bool Hedelma::menuKey(int KeyCode, int Shift)
+{
+    const bool menu = KeyCode == Qt::Key_Menu || (KeyCode == Qt::Key_F10 && (Shift & 1) != 0);
+    if (menu)
+        showPopupMenu();
+    return menu;
 }
 
 void Hedelma::applyFocusMarks()

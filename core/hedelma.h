@@ -186,6 +186,10 @@ public:
     void holdChanged(int k, bool say);
     // Says a counter that a command has just changed, with its name: "Bet 2".
     void announceCounter(const CounterLabel* counter);
+    // The menu key, or Shift+F10, opens the menu as on any desktop, so the keyboard reaches
+    // its windows too; true when the key was one of those. They type no character, so the
+    // keys of Key are untouched.
+    bool menuKey(int KeyCode, int Shift);
 
     // --- when the dispatcher runs (core/dispatcher.cpp) ---
     // Arms Max while its tick has work: a spin phase, or the gamepad poll with the gamepad on

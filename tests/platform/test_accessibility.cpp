@@ -6,6 +6,7 @@
 #include "appearance/asetukset.h"
 #include "appearance/iho.h"
 #include "appearance/keys.h"
+#include "controls/popups.h"
 #include "core/app_settings.h"
 #include "core/skin.h"
 #include "platform/accessibility.h"
@@ -479,6 +480,37 @@ private Q_SLOTS:
         QCOMPARE(w.Panos->value(), 3);
         QTest::keyClick(w.Lunasta, Qt::Key_R, Qt::AltModifier);
         QVERIFY(w.spinning());
+    }
+
+    void theMenuKeyOpensTheMenuAndTypesNothing_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("menu") << int(Qt::Key_Menu) << int(Qt::NoModifier) << true;
+        QTest::newRow("shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << true;
+        QTest::newRow("F10 alone") << int(Qt::Key_F10) << int(Qt::NoModifier) << false;
+    }
+    void theMenuKeyOpensTheMenuAndTypesNothing()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, opens);
+        MachineFixture m;
+        QVERIFY(m.load());
+        Hedelma& w = *m.window;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        for (QWidget* target : {static_cast<QWidget*>(w.Nosta), static_cast<QWidget*>(&w)}) {
+            m.popups.shown.clear();
+            m.sound.played.clear();
+            QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            QCOMPARE(m.popups.shown.size(), size_t(opens ? 1 : 0));
+            if (opens)
+                QCOMPARE(m.popups.shown[0].menu, w.popups()->Pop);
+            QCOMPARE(w.Panos->value(), 1);
+            QVERIFY(!m.sound.played.contains(QStringLiteral("KeyDown.wav"))); // no character typed
+        }
     }
 
     void theDoubleUpKeepsTheCardHiddenUntilShownThenSaysIt_data()
