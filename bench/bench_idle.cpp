@@ -2,8 +2,9 @@
 // window. Each program is started under a private Xvfb and left 5 s to settle; then its CPU
 // time and its context switches (every thread's, from /proc) are counted over 30 s: the
 // baseline; the game just started; the game 5 s after the reels of one losing spin stopped;
-// the game while a win blinks (from 5 s after its reels stopped). The two games play on reel files made for the purpose: one where no roll can pay,
-// one where every roll pays. Prints one line: CPU milliseconds and wakeups a second of each.
+// the game while a win blinks (from 5 s after its reels stopped). The two games play on reel files made for
+// the purpose: one where no roll can pay, one where every roll pays. Prints one line: CPU milliseconds and
+// wakeups a second of each.
 //
 // usage: bench_idle GAME BASELINE DATADIR [SECONDS]   (30 unless given; xdotool presses Roll)
 

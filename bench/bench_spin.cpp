@@ -4,21 +4,12 @@
 // fakes; run with QT_QPA_PLATFORM=offscreen from a build configured with -DLUCKWELL_BENCH=ON.
 // Prints one line.
 
+#include "bench/measure.h"
 #include "core/evaluation.h"
 #include "support/fixtures.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <cstdio>
-
-template <typename F> static double measure(int rounds, F&& work)
-{
-    QElapsedTimer clock;
-    clock.start();
-    for (int i = 0; i < rounds; ++i)
-        work(i);
-    return double(clock.nsecsElapsed()) / rounds;
-}
 
 int main(int argc, char** argv)
 {

@@ -157,10 +157,10 @@ void Hedelma::buildTitleBar()
     // The filler's own "_" is never meant to be read.
     Otsike1->setForeColor(systemColor(2));
 
-    Nuoli = makeImage(this, 240, 2880, 480, 480);
-    Nuoli->setStretch(true);
+    // Made last, so it stands over every other control.
+    Nuoli = new PadArrow(this, 0);
+    Nuoli->setTwips(240, 2880, 480, 480);
     Nuoli->hide();
-    Nuoli->setProperty("tag", QStringLiteral("0"));
 }
 
 void Hedelma::loadBuiltInPictures()
@@ -239,6 +239,10 @@ void Hedelma::Max_Timer()
         phaseStep(2);
     else if (Vaihe3->enabled())
         phaseStep(3);
+    else if (AppSettings.Pad != 0)
+        Gamepad_Step();
+    else
+        armDispatcher(); // nothing to do between spins with the gamepad off: Max sleeps
 }
 
 void Hedelma::keyPressEvent(QKeyEvent* event)

@@ -12,6 +12,7 @@
 #include "platform/picture.h"
 #include "platform/services.h"
 #include "platform/timer.h"
+#include "rules/gamepad.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -226,7 +227,7 @@ public:
     Label* Kutistetaan = nullptr;     // "_" minimise
     Label* Keskitetään = nullptr;     // "+" centre
     Label* Poistutaan = nullptr;      // "X" close
-    ImageBox* Nuoli = nullptr;        // the gamepad arrow: hidden until a gamepad is used
+    PadArrow* Nuoli = nullptr;        // the gamepad arrow: hidden until a gamepad is used
     std::array<Picture, 2> Arw{};     // the arrow pointing down, and up
 
     // Picture holders of the current skin and the built-in set.
@@ -275,4 +276,26 @@ private:
     Popups* m_popups = nullptr;
     QPointer<Voitot> m_voitot;
     QPointer<Keys> m_keys;
+
+    // --- gamepad of the main window (controls/gamepad.cpp) ---
+public:
+    // One step of the pad between spins, while the gamepad setting is on: read, reveal the
+    // arrow, move it, press what it points at.
+    void Gamepad_Step();
+    // Reads joystick 0 into the program's one joystick record and tells what it shows. The
+    // double-up and Top 10 windows read the pad through this too.
+    pad::Reading readPad();
+    // The target under the arrow, 0 to 9.
+    int padTarget() const { return Nuoli->target(); }
+    // The emulated pointer of the window move, in twips; back at the title drag's origin
+    // whenever a step sees no button.
+    std::int16_t PadDragX = 0;
+    std::int16_t PadDragY = 0;
+
+private:
+    void padRedraw();
+    void padPress(const pad::Reading& r);
+    QWidget* padControl(pad::Spot spot) const;
+    JoyInfo m_joy;          // the one joystick record; starts centred with no button
+    bool m_padBusy = false; // a menu or question the pad opened is still open
 };

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <cmath>
 
 Control::Control(QWidget* parent) : QWidget(parent)
 {
@@ -369,6 +370,38 @@ void ImageBox::focusOutEvent(QFocusEvent* event)
     Control::focusOutEvent(event);
     if (m_focusMark)
         update();
+}
+
+PadArrow::PadArrow(QWidget* parent, int t) : ImageBox(parent)
+{
+    setStretch(true);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setTarget(t);
+}
+
+int PadArrow::target() const
+{
+    return property("tag").toString().toInt();
+}
+
+void PadArrow::setTarget(int t)
+{
+    setProperty("tag", QString::number(t));
+}
+
+void PadArrow::placeTwips(const QPointF& topLeft)
+{
+    // Half twips (a centred arrow over an odd width) fall to the pixel on the left.
+    move(static_cast<int>(std::floor(topLeft.x() / units::TwipsPerPixel)),
+         static_cast<int>(std::floor(topLeft.y() / units::TwipsPerPixel)));
+}
+
+QRectF PadArrow::twipsRect(const QWidget& control) const
+{
+    // Where the control stands in the arrow's parent, whoever the control's own parent is.
+    const QPoint topLeft = parentWidget() ? control.mapTo(parentWidget(), QPoint(0, 0)) : control.pos();
+    return {double(units::twips(topLeft.x())), double(units::twips(topLeft.y())),
+            double(units::twips(control.width())), double(units::twips(control.height()))};
 }
 
 void setCaptionBold(QWidget* control, bool bold)

@@ -188,6 +188,21 @@ private:
     std::optional<QColor> m_focusMark;
 };
 
+// The gamepad's arrow: a picture standing over the control it points at. The target it
+// points at is its tag, a number kept as text ("0" to "9"); the arrow only shows, so the mouse
+// passes through it to whatever lies beneath.
+class PadArrow : public ImageBox {
+    Q_OBJECT
+public:
+    explicit PadArrow(QWidget* parent, int target = 0);
+
+    int target() const;
+    void setTarget(int t);
+    // Puts the arrow's top-left corner at a place in twips of its parent.
+    void placeTwips(const QPointF& topLeft);
+    QRectF twipsRect(const QWidget& control) const;
+};
+
 // Bold or normal weight on a caption: a Label's caption font, or the font of any other widget
 // (a push button). The font is set, and the caption redrawn, only when the weight changes.
 void setCaptionBold(QWidget* control, bool bold);

@@ -10,7 +10,8 @@ SdlSystem::SdlSystem()
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     m_audio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    m_joystick = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
+    // The game controller layer brings the joystick and the event queue along.
+    m_joystick = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
 }
 
 SdlSystem::~SdlSystem()
@@ -162,41 +163,70 @@ void SdlSound::playAsync(const QString& waveFile)
         queue(m_chime.data(), static_cast<std::uint32_t>(m_chime.size()));
 }
 
-SdlJoystick::SdlJoystick(const SdlSystem& sdl) : m_available(sdl.joystick())
+namespace {
+
+constexpr std::uint32_t Centre = 32767;
+
+std::uint32_t fromAxis(Sint16 v)
 {
-    if (m_available)
-        SDL_JoystickEventState(SDL_ENABLE); // hot-plug is only seen through the event queue
+    return static_cast<std::uint32_t>(int(v) + 32768);
 }
 
-SdlJoystick::~SdlJoystick()
+// Any button down sets a bit of the field. The field is read as a signed number and must stay
+// above 0 while any button is held, so buttons past the 31st share the 31st bit.
+void press(JoyInfo& r, int button)
 {
-    if (m_joystick)
-        SDL_JoystickClose(static_cast<SDL_Joystick*>(m_joystick));
+    r.wButtons |= 1u << std::min(button, 30);
 }
 
-bool SdlJoystick::joyGetPos(JoyInfo& record)
+// The D-pad or hat moves the stick as far as it goes.
+void dpad(JoyInfo& r, bool left, bool right, bool up, bool down)
 {
-    if (!m_available)
-        return false;
-    // The queue is drained on every read: nothing else looks at SDL events, and a queue
-    // left to fill would hold the joystick's motion forever.
-    SDL_PumpEvents();
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    auto* joy = static_cast<SDL_Joystick*>(m_joystick);
-    if (joy && !SDL_JoystickGetAttached(joy)) {
-        SDL_JoystickClose(joy);
-        joy = nullptr;
+    if (left)
+        r.wXpos = 0;
+    if (right)
+        r.wXpos = 65535;
+    if (up)
+        r.wYpos = 0;
+    if (down)
+        r.wYpos = 65535;
+}
+
+JoyInfo readController(SDL_GameController* pad)
+{
+    JoyInfo r;
+    r.wXpos = fromAxis(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX));
+    r.wYpos = fromAxis(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY));
+    r.wZpos = fromAxis(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_RIGHTX));
+    auto down = [pad](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(pad, b) != 0; };
+    dpad(r, down(SDL_CONTROLLER_BUTTON_DPAD_LEFT), down(SDL_CONTROLLER_BUTTON_DPAD_RIGHT),
+         down(SDL_CONTROLLER_BUTTON_DPAD_UP), down(SDL_CONTROLLER_BUTTON_DPAD_DOWN));
+    int bit = 0;
+    for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) {
+        const auto button = static_cast<SDL_GameControllerButton>(b);
+        const bool isDpad =
+            button == SDL_CONTROLLER_BUTTON_DPAD_UP || button == SDL_CONTROLLER_BUTTON_DPAD_DOWN ||
+            button == SDL_CONTROLLER_BUTTON_DPAD_LEFT || button == SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
+        if (isDpad)
+            continue;
+        if (down(button))
+            press(r, bit);
+        ++bit;
     }
-    if (!joy && SDL_NumJoysticks() > 0)
-        joy = SDL_JoystickOpen(0);
-    m_joystick = joy;
-    if (!joy)
-        return false;
+    // The triggers are axes on a controller; pulled past half they count as buttons, as the
+    // player thinks of them.
+    for (auto trigger : {SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_CONTROLLER_AXIS_TRIGGERRIGHT}) {
+        if (SDL_GameControllerGetAxis(pad, trigger) > 16384)
+            press(r, bit);
+        ++bit;
+    }
+    return r;
+}
 
+JoyInfo readJoystick(SDL_Joystick* joy)
+{
     auto axis = [joy](int i) -> std::uint32_t {
-        if (i >= SDL_JoystickNumAxes(joy))
-            return 32767;
-        return static_cast<std::uint32_t>(int(SDL_JoystickGetAxis(joy, i)) + 32768);
+        return i < SDL_JoystickNumAxes(joy) ? fromAxis(SDL_JoystickGetAxis(joy, i)) : Centre;
     };
     JoyInfo r;
     r.wXpos = axis(0);
@@ -204,19 +234,69 @@ bool SdlJoystick::joyGetPos(JoyInfo& record)
     r.wZpos = axis(2);
     if (SDL_JoystickNumHats(joy) > 0) {
         const Uint8 hat = SDL_JoystickGetHat(joy, 0);
-        if (hat & SDL_HAT_LEFT)
-            r.wXpos = 0;
-        if (hat & SDL_HAT_RIGHT)
-            r.wXpos = 65535;
-        if (hat & SDL_HAT_UP)
-            r.wYpos = 0;
-        if (hat & SDL_HAT_DOWN)
-            r.wYpos = 65535;
+        dpad(r, hat & SDL_HAT_LEFT, hat & SDL_HAT_RIGHT, hat & SDL_HAT_UP, hat & SDL_HAT_DOWN);
     }
-    const int buttons = std::min(SDL_JoystickNumButtons(joy), 32);
+    const int buttons = SDL_JoystickNumButtons(joy);
     for (int b = 0; b < buttons; ++b)
         if (SDL_JoystickGetButton(joy, b))
-            r.wButtons |= 1u << b;
-    record = r;
+            press(r, b);
+    return r;
+}
+
+} // namespace
+
+SdlJoystick::SdlJoystick(const SdlSystem& sdl) : m_available(sdl.joystick())
+{
+    // Plugging and unplugging are only seen through the event queue, which each read drains.
+    if (m_available) {
+        SDL_JoystickEventState(SDL_ENABLE);
+        SDL_GameControllerEventState(SDL_ENABLE);
+    }
+}
+
+SdlJoystick::~SdlJoystick()
+{
+    close();
+}
+
+void SdlJoystick::close()
+{
+    if (m_controller)
+        SDL_GameControllerClose(static_cast<SDL_GameController*>(m_controller));
+    else if (m_joystick)
+        SDL_JoystickClose(static_cast<SDL_Joystick*>(m_joystick));
+    m_controller = nullptr;
+    m_joystick = nullptr;
+}
+
+bool SdlJoystick::joyGetPos(JoyInfo& record)
+{
+    // With no pad the record rests at the centre with no button, so nothing moves by itself
+    // and a pad pulled out while a button was down leaves nothing held.
+    record = JoyInfo{};
+    if (!m_available)
+        return false;
+    // Updates the pads and notices the ones plugged in or pulled out. Nothing else looks at
+    // SDL's events, so they are drained here: a queue left to fill would grow for ever.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+
+    if (m_joystick && !SDL_JoystickGetAttached(static_cast<SDL_Joystick*>(m_joystick)))
+        close();
+    if (!m_joystick && SDL_NumJoysticks() > 0) {
+        if (SDL_IsGameController(0)) {
+            if (SDL_GameController* pad = SDL_GameControllerOpen(0)) {
+                m_controller = pad;
+                m_joystick = SDL_GameControllerGetJoystick(pad);
+            }
+        }
+        if (!m_joystick)
+            m_joystick = SDL_JoystickOpen(0);
+    }
+    if (!m_joystick)
+        return false;
+
+    record = m_controller ? readController(static_cast<SDL_GameController*>(m_controller))
+                          : readJoystick(static_cast<SDL_Joystick*>(m_joystick));
     return true;
 }

@@ -65,15 +65,26 @@ private:
     std::uint16_t m_bufferFrames = 0;
 };
 
+// Joystick 0 of the game: the first pad SDL finds. Where SDL knows the pad (a mapping in its
+// controller database: Xbox, PlayStation, Switch Pro, 8BitDo and most others) it is read as a
+// game controller, whose left stick, D-pad and buttons sit in the same place on every make;
+// any other is read as a raw joystick, axes 0 and 1 and hat 0. A pad plugged in later is
+// opened at the next read, and one pulled out is dropped.
 class SdlJoystick : public JoystickService {
 public:
     explicit SdlJoystick(const SdlSystem& sdl);
     ~SdlJoystick() override;
+    SdlJoystick(const SdlJoystick&) = delete;
+    SdlJoystick& operator=(const SdlJoystick&) = delete;
     bool joyGetPos(JoyInfo& record) override;
+    // Read as a game controller (SDL has a mapping for it), rather than as a raw joystick.
+    bool isController() const { return m_controller != nullptr; }
 
 private:
+    void close();
     bool m_available = false;
-    void* m_joystick = nullptr; // SDL_Joystick*
+    void* m_controller = nullptr; // SDL_GameController*, when SDL has a mapping for the pad
+    void* m_joystick = nullptr;   // SDL_Joystick*: the controller's own, or the raw one
 };
 
 // The short chime played for a wave file that cannot be read: 16-bit mono samples.

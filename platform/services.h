@@ -34,8 +34,8 @@ struct JoyInfo {
 class JoystickService {
 public:
     virtual ~JoystickService() = default;
-    // Fills record from joystick 0 and returns true; with no joystick the record is left as
-    // it was and the answer is false.
+    // Fills record from joystick 0 and returns true; with no joystick the record reads
+    // centred with no button and the answer is false.
     virtual bool joyGetPos(JoyInfo& record) = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "core/hedelma.h"
 #include "platform/accessibility.h"
 #include "platform/controls.h"
+#include "platform/timer.h"
 #include "platform/units.h"
 #include "platform/windows.h"
 #include "rules/accessible_names.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <limits>
 
@@ -70,19 +72,6 @@ Label* plainLabel(QWidget* parent, Qt::Alignment alignment, Label::Fit fit)
     label->setFit(fit);
     return label;
 }
-
-// Flags the handlers while a message box of the window is open, so that a second press
-// (a held gamepad button) cannot stack a second box on the first.
-class AskingGuard {
-public:
-    explicit AskingGuard(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~AskingGuard() { m_flag = false; }
-    AskingGuard(const AskingGuard&) = delete;
-    AskingGuard& operator=(const AskingGuard&) = delete;
-
-private:
-    bool& m_flag;
-};
 
 } // namespace
 
@@ -187,13 +176,24 @@ void Top10::buildControls()
 
     // The arrow points down at the gamepad's target from above it; it only shows the target, so
     // clicks pass through it to the buttons.
-    Nuoli = new ImageBox(this);
+    Nuoli = new PadArrow(this, 1);
     Nuoli->setTwips(3120, 2640, 480, 480);
-    Nuoli->setStretch(true);
     Nuoli->setPicture(m_main.Arw[0]);
-    Nuoli->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Nuoli->setProperty("tag", QStringLiteral("1"));
     Nuoli->hide();
+    m_pad.emplace(
+        m_main, *Nuoli, std::array<QWidget*, 2>{Poistu, Lisää},
+        [this](int target) {
+            // A disabled Add only sounds.
+            if (target == 0)
+                Poistu_Click();
+            else if (Lisää->isEnabled())
+                Lisää_Click();
+            m_main.WKeyDown();
+        },
+        [this] { return m_asking; });
+    // The gamepad's poll, from the opening to the closing, whatever the gamepad setting.
+    Joy = new Timer(this, 100, true, m_main.platform().ticks);
+    connect(Joy, &Timer::timeout, this, [this] { Joy_Timer(); });
 }
 
 top10::List Top10::rows() const
@@ -220,7 +220,9 @@ void Top10::setRows(const top10::List& list)
 
 int Top10::ask(const QString& text, int style)
 {
-    AskingGuard guard(m_asking);
+    // Flags the handlers while the box is open, so that a second press (a held gamepad
+    // button) cannot stack a second box on the first.
+    const QScopedValueRollback<bool> guard(m_asking, true);
     return m_main.platform().messages.msgBox(this, text, style, GameTitle);
 }
 
@@ -242,11 +244,14 @@ void Top10::Form_Load()
     }
     setRows(list);
 
+    // Held before the pad's first read, which can press Close and so let it go again.
+    m_main.holdDispatcher();
+
+    // The player is on the gamepad: show where it points, and let it be read once before
+    // the verdict, while Add is still disabled.
     if (!m_main.Nuoli->isHidden()) {
-        Nuoli->show();
-        QFont f = Lisää->font();
-        f.setBold(true);
-        Lisää->setFont(f);
+        m_pad->showAtOpening();
+        m_pad->poll();
     }
 
     const QString score = m_main.Yhteen->caption();
@@ -261,8 +266,6 @@ void Top10::Form_Load()
     } else {
         Poistu->setFocus();
     }
-
-    m_main.holdDispatcher();
 }
 
 void Top10::Lisää_Click()
@@ -331,6 +334,17 @@ void Top10::reject()
     Poistu_Click();
 }
 
+void Top10::done(int result)
+{
+    Joy->stop();
+    QDialog::done(result);
+}
+
+void Top10::Joy_Timer()
+{
+    m_pad->poll();
+}
+
 void Top10::closeEvent(QCloseEvent* event)
 {
     // The window manager's close (Alt+F4 and the like) would skip the store and the question.
@@ -342,5 +356,11 @@ void Top10::closeEvent(QCloseEvent* event)
 
 void Hedelma::showTop10()
 {
-    windows::runModal(new Top10(*this));
+    auto* list = new Top10(*this);
+    // The pad's first read, at the opening, may already have pressed Close.
+    if (list->closed()) {
+        delete list;
+        return;
+    }
+    windows::runModal(list);
 }

@@ -7,13 +7,16 @@
 // store is read when the window is created and written at every Close.
 
 #include "rules/top10_list.h"
+#include "side/side_pad.h"
 
 #include <QDialog>
 #include <QString>
 #include <array>
+#include <optional>
 
 class Hedelma;
-class ImageBox;
+class PadArrow;
+class Timer;
 class Label;
 class QLineEdit;
 class QPushButton;
@@ -29,9 +32,14 @@ public:
     void Form_Load();
     void Lisää_Click();  // Add
     void Poistu_Click(); // Close: the window's only way out
+    void Joy_Timer();    // one poll of the gamepad
+    // Close has closed the window; the gamepad can do that while the window opens.
+    bool closed() const { return m_closing; }
 
     // Escape presses Close; the window never closes behind the player's back.
     void reject() override;
+    // Closing ends the gamepad's polling with the window.
+    void done(int result) override;
 
     Label* Typer = nullptr;
     std::array<Label*, top10::RowCount> Lista{}; // names
@@ -40,7 +48,8 @@ public:
     Label* Totuus = nullptr;                     // the verdict
     QLineEdit* Nimi = nullptr;                   // the player's name
     QPushButton* Lisää = nullptr;                // "Add"
-    ImageBox* Nuoli = nullptr;                   // the gamepad arrow; its tag is the target
+    PadArrow* Nuoli = nullptr;                   // the gamepad arrow; its tag is the target
+    Timer* Joy = nullptr;                        // the gamepad poll
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -62,4 +71,5 @@ private:
     void showEvent(QShowEvent* event) override;
     QObject* m_spokenList = nullptr;
     bool m_verdictSpoken = false;
+    std::optional<SidePad> m_pad;
 };

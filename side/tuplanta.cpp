@@ -208,12 +208,17 @@ void Tuplanta::buildControls()
     setTabOrder(BIG, SMALL);
     BIG->setFocus();
 
-    Nuoli = new ImageBox(this);
+    Nuoli = new PadArrow(this, 0);
     Nuoli->setTwips(2040, 120, 480, 480);
-    Nuoli->setStretch(true);
     Nuoli->setPicture(m_main.Arw[0]);
-    Nuoli->setProperty("tag", QStringLiteral("0"));
     Nuoli->hide();
+    m_pad.emplace(m_main, *Nuoli, std::array<QWidget*, 2>{BIG, SMALL}, [this](int target) {
+        // Only a guess still to be made is pressed; during the reveal the pad is silent.
+        if (!BIG->isEnabled() || !SMALL->isEnabled())
+            return;
+        target == 0 ? BIG_Click() : SMALL_Click();
+        m_main.WKeyDown();
+    });
 
     for (std::size_t i = 0; i < Counties.size(); ++i) {
         Counties[i] = new ImageBox(this);
@@ -228,8 +233,9 @@ void Tuplanta::buildControls()
 
     Veto = new Timer(this, 0, true, m_main.platform().ticks);
     connect(Veto, &Timer::timeout, this, [this] { Veto_Timer(); });
-    // The gamepad's poll; it stays off until the gamepad is served in this window.
-    Joy = new Timer(this, 100, false, m_main.platform().ticks);
+    // The gamepad's poll, from the opening to the closing, whatever the gamepad setting.
+    Joy = new Timer(this, 100, true, m_main.platform().ticks);
+    connect(Joy, &Timer::timeout, this, [this] { Joy_Timer(); });
     setUpAccessibility();
 }
 
@@ -265,12 +271,9 @@ void Tuplanta::Form_Load()
 {
     centreOnScreen(*this, m_main.platform().screen);
 
-    if (!m_main.Nuoli->isHidden()) {
-        // The player is on the gamepad: show where it points from the start.
-        Nuoli->setTwips(2040, 120, 480, 480);
-        Nuoli->show();
-        setCaptionBold(BIG, true);
-    }
+    // The player is on the gamepad: show where it points from the start.
+    if (!m_main.Nuoli->isHidden())
+        m_pad->showAtOpening();
 }
 
 void Tuplanta::setCardBackColor(const QColor& c)
@@ -442,6 +445,17 @@ bool Tuplanta::eventFilter(QObject* watched, QEvent* event)
 void Tuplanta::reject()
 {
     // Deliberately nothing: see the declaration.
+}
+
+void Tuplanta::done(int result)
+{
+    Joy->stop();
+    QDialog::done(result);
+}
+
+void Tuplanta::Joy_Timer()
+{
+    m_pad->poll();
 }
 
 void Hedelma::showDoubleUp()

@@ -9,12 +9,14 @@
 #include "platform/controls.h"
 #include "platform/timer.h"
 #include "rules/double_up.h"
+#include "side/side_pad.h"
 
 #include <QColor>
 #include <QDialog>
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class Hedelma;
 class QPushButton;
@@ -44,6 +46,7 @@ public:
     void SMALL_MouseDown(int Button, int Shift, float X, float Y);
     void SMALL_MouseUp(int Button, int Shift, float X, float Y);
     void Veto_Timer();
+    void Joy_Timer(); // one poll of the gamepad
 
     // The window's controls, owned by it, under the names their handlers carry
     // (BIG_Click and the like).
@@ -55,7 +58,7 @@ public:
     QWidget* Ympärys = nullptr;          // the white outline, sliding with the back
     QPushButton* BIG = nullptr;          // "&Big > 7"
     QPushButton* SMALL = nullptr;        // "&Small < 7"
-    ImageBox* Nuoli = nullptr;           // the gamepad arrow; its tag is the selected button
+    PadArrow* Nuoli = nullptr;           // the gamepad arrow; its tag is the selected button
     std::array<ImageBox*, 8> Counties{}; // hidden: four suits upright, then the same turned
     Timer* Veto = nullptr;               // the reveal: silent until a guess
     Timer* Joy = nullptr;                // the gamepad poll
@@ -63,6 +66,8 @@ public:
     // The window cannot be left without a guess: Escape and the window manager's close
     // both arrive here and are refused. Only the end of the reveal closes it.
     void reject() override;
+    // Closing ends the gamepad's polling with the window.
+    void done(int result) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -86,4 +91,5 @@ private:
     };
     SpokenDraw m_spoken;
     QObject* m_spokenCard = nullptr;
+    std::optional<SidePad> m_pad;
 };

@@ -26,9 +26,11 @@ pass() { echo "ok: $*"; }
 
 start_xvfb() {
     # Xvfb picks a free display itself and tells which, so tests running side by side never
-    # share one.
+    # share one. -noreset: by default the server resets when its last client leaves (xdpyinfo
+    # below, or a first run of the game), and a client that connects during the reset is
+    # dropped with "could not connect to display", which a loaded machine makes likely.
     local fifo="$E2E_TMP/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >"$E2E_TMP/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fifo" >"$E2E_TMP/xvfb.log" 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 100); do
         if [ -s "$fifo" ]; then

@@ -140,7 +140,9 @@ private Q_SLOTS:
         QCOMPARE(t.Nuoli->property("tag").toString(), QStringLiteral("0"));
         QVERIFY(t.Nuoli->picture() == w.Arw[0]);
         QCOMPARE(t.Veto->interval(), 0);
-        QVERIFY(!t.Joy->enabled());
+        // The gamepad is polled from the opening on, whatever the gamepad setting.
+        QVERIFY(t.Joy->enabled());
+        QCOMPARE(t.Joy->interval(), 100);
     }
 
     void arrowShowsAboveBigWhenTheGamepadIsInUse()

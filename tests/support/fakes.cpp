@@ -4,11 +4,24 @@
 
 bool FakeJoystick::joyGetPos(JoyInfo& record)
 {
-    if (script.empty())
+    ++reads;
+    if (script.empty()) {
+        record = JoyInfo{};
         return false;
+    }
     record = script.front();
     script.pop_front();
     return true;
+}
+
+JoyInfo padRecord(int stickX, int stickY, bool button)
+{
+    auto axis = [](int v) -> std::uint32_t { return v < 0 ? 0 : v > 0 ? 65535 : 32767; };
+    JoyInfo r;
+    r.wXpos = axis(stickX);
+    r.wYpos = axis(stickY);
+    r.wButtons = button ? 1 : 0;
+    return r;
 }
 
 double ScriptedRandom::rnd()

@@ -22,8 +22,16 @@ public:
 class FakeJoystick : public JoystickService {
 public:
     bool joyGetPos(JoyInfo& record) override;
-    std::deque<JoyInfo> script; // one record per read; none left: no joystick
+    // One record per read; once they have run out, no joystick: centred, no button.
+    std::deque<JoyInfo> script;
+    int reads = 0;
+    // Scripts `count` reads of the same record.
+    void hold(const JoyInfo& record, int count) { script.insert(script.end(), count, record); }
 };
+
+// Joystick records as the pad makes them: the stick pushed (-1, 0 or +1 on each axis, up is
+// -1) and a button held or not.
+JoyInfo padRecord(int stickX, int stickY, bool button);
 
 class ScriptedRandom : public RandomService {
 public:
@@ -65,8 +73,14 @@ public:
         QWidget* window;
         QPoint at;
     };
-    void popup(QMenu& menu, QWidget& window, QPoint at) override { shown.push_back({&menu, &window, at}); }
+    void popup(QMenu& menu, QWidget& window, QPoint at) override
+    {
+        shown.push_back({&menu, &window, at});
+        if (whileShown)
+            whileShown();
+    }
     std::vector<Shown> shown;
+    std::function<void()> whileShown; // runs while the menu is up, as its own loop would
 };
 
 // --- colour and font pickers, and volumes ---
