@@ -1,5 +1,6 @@
 // Orvanta Luckwell: the program. Makes the real platform services and the machine.
 
+#include "app/command_line.h"
 #include "core/hedelma.h"
 #include "platform/file_lists.h"
 #include "platform/qt_pickers.h"
@@ -25,6 +26,9 @@ static void preferX11OnWayland()
 
 int main(int argc, char* argv[])
 {
+    // --help and --odds print and end before any window, sound device or display exists.
+    if (const auto status = commandline::run(argc, argv))
+        return *status;
     preferX11OnWayland();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvanta Luckwell"));

@@ -4,16 +4,7 @@
 #include "core/evaluation.h"
 #include "core/hedelma.h"
 #include "rules/money.h"
-
-namespace {
-
-struct PhaseRule {
-    int bound;     // the stop draw is a whole number from 0 to bound - 1
-    int firstReel; // the phase moves reels firstReel..2 and ends when firstReel stops
-};
-constexpr PhaseRule Phases[3] = {{1000, 0}, {800, 1}, {600, 2}};
-
-} // namespace
+#include "rules/spin_rule.h"
 
 bool Hedelma::spinning() const
 {
@@ -59,7 +50,7 @@ void Hedelma::Vaihe3_Timer()
 
 void Hedelma::phaseStep(int phase)
 {
-    const PhaseRule& rule = Phases[phase - 1];
+    const PhaseRule& rule = SpinPhases[static_cast<size_t>(phase - 1)];
     const int stopper = rule.firstReel;
     if (phase == 1 && Max->interval() != 1)
         Max->setInterval(1);

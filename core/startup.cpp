@@ -3,22 +3,15 @@
 #include "core/app_settings.h"
 #include "core/hedelma.h"
 #include "core/skin.h"
-#include "platform/text_file.h"
+#include "core/strip_reader.h"
 #include "rules/strip_file.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
-const QString ContactA = QStringLiteral("support@orvanta.example");
-const QString ContactB = QStringLiteral("luckwell@games.example.org");
-} // namespace
-
 QString Hedelma::contactSentence() const
 {
-    return QStringLiteral("If there're more problems, please contact creator at ") + ContactA +
-           QStringLiteral(" or ") + ContactB +
-           QStringLiteral(". Remember to tell everything containing to the problem (error message etc.)");
+    return ::contactSentence();
 }
 
 void Hedelma::applyFontsAndColours()
@@ -67,10 +60,7 @@ bool Hedelma::Form_Load()
         ReelPos[k] = static_cast<std::int16_t>(random.rnd() * StripLengths[k]);
 
     if (!FileExists(StripFileName)) {
-        m_platform.messages.msgBox(this,
-                                   QStringLiteral("'Rullat.txt' missing! It should be found at directory '") +
-                                       QDir::currentPath() + QStringLiteral("'.") + QChar(13) +
-                                       contactSentence(),
+        m_platform.messages.msgBox(this, stripFileMissingMessage(StripFileName, QDir::currentPath()),
                                    msgbox::OkOnly, GameTitle);
         return false;
     }
@@ -88,27 +78,12 @@ bool Hedelma::Form_Load()
 
 bool Hedelma::readStripFile()
 {
-    // Only the numbers are read: whatever follows them, however long, is left alone.
-    const auto text = textfile::readStart(StripFileName);
-    QString problem;
-    if (!text) {
-        problem = QStringLiteral("it cannot be read");
-    } else {
-        auto parsed = parseStrips(*text);
-        if (auto* strips = std::get_if<Strips>(&parsed)) {
-            m_strips = std::move(*strips);
-            return true;
-        }
-        const auto& e = std::get<StripError>(parsed);
-        problem = QStringLiteral("entry %1 (line %2) %3").arg(e.entry).arg(e.line).arg(e.what);
+    auto loaded = loadStripFile(StripFileName);
+    if (auto* strips = std::get_if<Strips>(&loaded)) {
+        m_strips = std::move(*strips);
+        return true;
     }
-    m_platform.messages.msgBox(this,
-                               QStringLiteral("'Rullat.txt' at directory '") + QDir::currentPath() +
-                                   QStringLiteral("' is damaged: ") + problem +
-                                   QStringLiteral(". It should hold 37 fruit numbers from 0 to 7, separated "
-                                                  "by commas or line breaks.") +
-                                   QChar(13) + contactSentence(),
-                               msgbox::OkOnly, GameTitle);
+    m_platform.messages.msgBox(this, std::get<QString>(loaded), msgbox::OkOnly, GameTitle);
     return false;
 }
 

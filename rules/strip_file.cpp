@@ -55,3 +55,30 @@ std::variant<Strips, StripError> parseStrips(const QString& text)
     }
     return strips;
 }
+
+QString contactSentence()
+{
+    return QStringLiteral("If there're more problems, please contact creator at support@orvanta.example or "
+                          "luckwell@games.example.org. Remember to tell everything containing to the problem "
+                          "(error message etc.)");
+}
+
+QString stripFileMissingMessage(const QString& name, const QString& folder)
+{
+    return QStringLiteral("'%1' missing! It should be found at directory '%2'.").arg(name, folder) +
+           QChar(13) + contactSentence();
+}
+
+QString stripFileDamagedMessage(const QString& name, const QString& folder, const QString& problem)
+{
+    return QStringLiteral(
+               "'%1' at directory '%2' is damaged: %3. It should hold 37 fruit numbers from 0 to 7, "
+               "separated by commas or line breaks.")
+               .arg(name, folder, problem) +
+           QChar(13) + contactSentence();
+}
+
+QString stripErrorText(const StripError& e)
+{
+    return QStringLiteral("entry %1 (line %2) %3").arg(e.entry).arg(e.line).arg(e.what);
+}

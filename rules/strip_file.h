@@ -22,3 +22,14 @@ struct StripError {
 };
 
 std::variant<Strips, StripError> parseStrips(const QString& text);
+
+// --- what the player is told when the reel file cannot be used ---
+// name is the file's name and folder where it was looked for. The texts break their lines
+// with a lone carriage return, as message boxes take them.
+QString stripFileMissingMessage(const QString& name, const QString& folder);
+// problem: stripErrorText of a parse error, or StripFileUnreadable.
+QString stripFileDamagedMessage(const QString& name, const QString& folder, const QString& problem);
+QString stripErrorText(const StripError& error);
+inline const QString StripFileUnreadable = QStringLiteral("it cannot be read");
+// The closing sentence of the fatal start-up messages: whom to ask for help.
+QString contactSentence();
