@@ -60,7 +60,7 @@ Asetukset::~Asetukset() = default;
 
 void Asetukset::buildControls()
 {
-    Frame1 = place(new QGroupBox(QStringLiteral("Skins:"), this), 0, 0, 5655, 3615);
+    Frame1 = place(new form::Frame(QStringLiteral("Skins:"), this), 0, 0, 5655, 3615);
     HelpText[0] = helpText(Frame1, QStringLiteral("Folder:"), 120, 360, 2655, 255);
     lists = new FolderLists(Frame1, m_main.platform().volumes, Pattern);
     place(lists->Dr, 120, 600, 2655, 315);
@@ -98,6 +98,8 @@ void Asetukset::buildControls()
     for (size_t i = 0; i < 3; ++i)
         SETheader[i] = place(new QRadioButton(QString::fromLatin1(optionCaption[i]), this), optionLeft[i],
                              4440, optionWidth[i], 255);
+    for (QAbstractButton* option : {SETheader[0], SETheader[1], SETheader[2]})
+        form::tightOption(option);
     SAVEnow = button(this, QStringLiteral("S&ave settings"), 4200, 4320, 1335, 375);
     SAVEnow->setDefault(true);
     SETquit = place(new QCheckBox(QStringLiteral("Show &TOP 10 when quitting"), this), 120, 4800, 2415, 255);
@@ -105,6 +107,8 @@ void Asetukset::buildControls()
     CLOSEnow = button(this, QStringLiteral("&Close"), 4200, 4920, 1335, 375);
     SETpad = place(new QCheckBox(QStringLiteral("Enable gamepad (supports \"normal\" gamepads)"), this), 120,
                    5160, 3975, 255);
+    for (QAbstractButton* box : {SETquit, SETsound, SETpad})
+        form::tightOption(box);
 
     connect(lists, &FolderLists::folderChanged, this,
             [](const QString& folder) { AppSettings.SkinDir = folder; });

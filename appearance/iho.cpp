@@ -84,12 +84,16 @@ void Iho::buildControls()
     SKINlist = place(new QListWidget(this), 120, 840, 2655, 2595);
     for (int slot = 0; slot < SkinSlots; ++slot)
         SKINlist->addItem(entryText(slot));
+    selectCurrentRow(*SKINlist);
     HelpText[4] = helpText(this, QStringLiteral("Filename (no extension!):"), 120, 3480, 2655, 255);
     Fil = place(new QLineEdit(QStringLiteral("Newskin"), this), 120, 3720, 2655, 285);
     HelpText[5] = helpText(this, QStringLiteral("Skin will be installed to:"), 120, 4200, 1695, 255);
     Directory = helpText(this, QStringLiteral("-"), 1800, 4200, 5655, 255);
     Directory->setMnemonic(false); // a folder name is shown exactly as it is
-    Directory->setFit(Label::Fit::Elide);
+    // The caption before it reaches the end of its own place: a small indent keeps the two
+    // apart. A long folder loses its middle, so that its last folders stay readable.
+    Directory->setFit(Label::Fit::ElideMiddle);
+    Directory->setIndent(5);
 
     // The preview: the machine's face at its own size. Its pictures are shown at their own
     // sizes too and, as on the machine, what reaches beyond the face is cut off there.
@@ -117,6 +121,7 @@ void Iho::buildControls()
     HelpText[2]->setForeColor(Qt::white);
     HelpText[2]->setCaptionFont(units::font(QStringLiteral("Arial"), 8.25, true));
     HelpText[2]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    HelpText[2]->setIndent(4);
 
     HelpText[3] = helpText(this, QStringLiteral("Select picture:"), 7560, 0, 2295, 255);
     lists = new FolderLists(this, m_main.platform().volumes, PicturePattern);
@@ -150,7 +155,7 @@ void Iho::Form_Load()
 {
     centreOnScreen(*this, m_main.platform().screen);
     Directory->setCaption(AppSettings.SkinDir);
-    Directory->setToolTip(AppSettings.SkinDir);
+    Directory->setToolTip(plainToolTip(AppSettings.SkinDir));
     SKIName->setFocus();
     SKIName->selectAll();
 }

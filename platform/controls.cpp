@@ -233,6 +233,12 @@ void Label::setWordWrap(bool on)
     update();
 }
 
+void Label::setIndent(int pixels)
+{
+    m_indent = std::max(0, pixels);
+    update();
+}
+
 void Label::fit()
 {
     if (!m_autoSize || m_wordWrap)
@@ -240,7 +246,7 @@ void Label::fit()
     const QFontMetrics fm(m_font);
     const QRect r =
         fm.boundingRect(QRect(0, 0, 10000, 1000), m_mnemonic ? Qt::TextShowMnemonic : 0, m_caption);
-    resize(qMax(1, r.width() + 1), qMax(1, fm.height()));
+    resize(qMax(1, r.width() + 1 + m_indent), qMax(1, fm.height()));
 }
 
 void Label::paintEvent(QPaintEvent*)
@@ -254,17 +260,25 @@ void Label::paintEvent(QPaintEvent*)
                       (m_mnemonic ? Qt::TextShowMnemonic : 0);
     if (m_fit != Fit::Clip && !m_autoSize && !m_wordWrap) {
         const QFontMetrics fm(f);
-        const int room = width() - 2;
+        const int room = width() - 2 - m_indent;
         if (const int wide = fm.horizontalAdvance(text); wide > room && room > 0) {
-            if (m_fit == Fit::Elide)
-                text = fm.elidedText(text, Qt::ElideRight, room, m_mnemonic ? Qt::TextShowMnemonic : 0);
+            if (m_fit != Fit::Shrink)
+                text = fm.elidedText(text, m_fit == Fit::Elide ? Qt::ElideRight : Qt::ElideMiddle, room,
+                                     m_mnemonic ? Qt::TextShowMnemonic : 0);
             else
                 f.setPixelSize(std::max(6, f.pixelSize() * room / wide));
         }
     }
     p.setFont(f);
     p.setPen(m_foreColor);
-    p.drawText(rect(), flags, text);
+    p.drawText(rect().adjusted(m_indent, 0, 0, 0), flags, text);
+}
+
+QString plainToolTip(const QString& text)
+{
+    if (text.isEmpty())
+        return text;
+    return QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped());
 }
 
 // --- CounterLabel ----------------------------------------------------------------------------

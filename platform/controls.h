@@ -91,9 +91,10 @@ private:
 class Label : public Control {
     Q_OBJECT
 public:
-    // What a caption too wide for a label of fixed size does: cut off, end in "…" (names), or
-    // draw smaller (numbers, where a cut would read as another number).
-    enum class Fit { Clip, Elide, Shrink };
+    // What a caption too wide for a label of fixed size does: cut off, end in "…" (names), put
+    // the "…" in the middle (paths, whose last folder matters most), or draw smaller (numbers,
+    // where a cut would read as another number).
+    enum class Fit { Clip, Elide, ElideMiddle, Shrink };
 
     explicit Label(QWidget* parent, const QString& caption = QString());
 
@@ -120,6 +121,8 @@ public:
     // Breaks the caption into lines at word boundaries (and at its line breaks) to fit the
     // label's width; a label with wrapping does not size itself.
     void setWordWrap(bool on);
+    // Room in pixels kept free before the caption, inside the label.
+    void setIndent(int pixels);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -137,7 +140,12 @@ private:
     bool m_mnemonic = true;
     Fit m_fit = Fit::Clip;
     bool m_wordWrap = false;
+    int m_indent = 0;
 };
+
+// A tooltip that shows text exactly as it is, on one line. Qt takes a tooltip that looks like
+// markup for markup, so a folder or title with "<b>" in its name would otherwise turn bold.
+QString plainToolTip(const QString& text);
 
 // A counter held as the caption of a label, in decimal text. The caption is the only copy;
 // setValue writes (and so redraws) only when the value changes.

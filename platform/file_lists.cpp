@@ -1,5 +1,6 @@
 #include "platform/file_lists.h"
 
+#include "platform/controls.h"
 #include "rules/folder_lists.h"
 #include "rules/skin_paths.h"
 
@@ -204,8 +205,19 @@ bool isEnter(const QKeyEvent* event)
 }
 } // namespace
 
+void selectCurrentRow(QAbstractItemView& view)
+{
+    QItemSelectionModel* selection = view.selectionModel();
+    QObject::connect(
+        selection, &QItemSelectionModel::currentChanged, &view, [selection](const QModelIndex& current) {
+            if (current.isValid() && !selection->isSelected(current))
+                selection->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        });
+}
+
 DirList::DirList(QWidget* parent) : QTreeWidget(parent)
 {
+    selectCurrentRow(*this);
     setHeaderHidden(true);
     setRootIsDecorated(false);
     setItemsExpandable(false);
@@ -243,6 +255,7 @@ bool DirList::setPath(const QString& folder, const QString& top)
         item->setText(0, i == 0 ? chain[i] : QFileInfo(chain[i]).fileName());
         item->setIcon(0, open);
         item->setData(0, PathRole, chain[i]);
+        item->setToolTip(0, plainToolTip(chain[i])); // a long name is cut short in the list
         parent = item;
     }
     for (const QFileInfo& sub : subfolders) {
@@ -250,6 +263,7 @@ bool DirList::setPath(const QString& folder, const QString& top)
         item->setText(0, sub.fileName());
         item->setIcon(0, closed);
         item->setData(0, PathRole, QDir::cleanPath(sub.absoluteFilePath()));
+        item->setToolTip(0, plainToolTip(item->data(0, PathRole).toString()));
     }
     expandAll();
     setCurrentItem(parent);
@@ -275,6 +289,7 @@ FileList::FileList(QWidget* parent, const QString& pattern)
     : QListWidget(parent), m_pattern(pattern), m_globs(folders::globsOf(pattern))
 {
     setUniformItemSizes(true);
+    selectCurrentRow(*this);
     connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         if (item)
             Q_EMIT fileChosen(item->text());

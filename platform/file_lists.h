@@ -60,6 +60,12 @@ private:
     std::function<QList<Volume>()> m_source;
 };
 
+// Keeps a single-choice list's current row selected. Qt makes the first row current, but not
+// selected, when the keyboard first enters a list (and Ctrl+arrows move the current row alone):
+// a button acting on the current row and Enter acting on the selection would then disagree
+// with what the list shows.
+void selectCurrentRow(QAbstractItemView& view);
+
 // Di: the folders from the volume's top down to the current one, then the current one's own
 // subfolders (hidden ones left out). A double-click or Enter opens the folder under it.
 class DirList : public QTreeWidget {

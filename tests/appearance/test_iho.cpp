@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QtTest>
 
 namespace {
@@ -117,6 +118,48 @@ private Q_SLOTS:
         // Opened fresh, the picture lists start in the program's current folder.
         Iho fresh(*c.m.window, c.m.window.get());
         QCOMPARE(fresh.lists->Di->path(), QDir::cleanPath(c.m.dataDir()));
+    }
+
+    void theElementListEnteredFromTheKeyboardSelectsTheElementSelectFills()
+    {
+        Creator c;
+        writePicture(c.pictures.path(), QStringLiteral("a.png"), QSize(305, 273), Qt::red);
+        c.iho->lists->Fi->refresh();
+        c.iho->show();
+        QVERIFY(QTest::qWaitForWindowExposed(c.iho.get()));
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(c.iho->SKINlist, &in);
+        QCOMPARE(c.iho->SKINlist->currentRow(), 0);
+        const QList<QListWidgetItem*> highlighted = c.iho->SKINlist->selectedItems();
+        QCOMPARE(highlighted.size(), 1);
+        QCOMPARE(highlighted.first(), c.iho->SKINlist->item(0));
+        // The same for the picture list: entered, its first file is the one "&Select" takes.
+        QApplication::sendEvent(c.iho->lists->Fi, &in);
+        QCOMPARE(c.iho->lists->Fi->fileName(), QStringLiteral("a.png"));
+        c.iho->SKINselect_Click();
+        QVERIFY(c.m.messages.shown.empty());
+        QCOMPARE(c.iho->Kuva[0]->picture().size(), QSize(305, 273));
+    }
+
+    void theSkinFolderShowsAsPlainTextInItsToolTip_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("a plain folder") << QStringLiteral("/srv/skins");
+        QTest::newRow("a folder that looks like markup") << QStringLiteral("/tmp/<b>bold</b> & <i>x");
+        QTest::newRow("a long folder with blanks") << QStringLiteral("/home/player/My  Skins/") +
+                                                          QString(200, QLatin1Char('d')) +
+                                                          QStringLiteral("/last");
+    }
+    void theSkinFolderShowsAsPlainTextInItsToolTip()
+    {
+        QFETCH(QString, folder);
+        Creator c;
+        AppSettings.SkinDir = folder;
+        Iho iho(*c.m.window, c.m.window.get());
+        QCOMPARE(iho.Directory->caption(), folder);
+        QTextDocument shown;
+        shown.setHtml(iho.Directory->toolTip());
+        QCOMPARE(shown.toPlainText(), folder);
     }
 
     void selectPutsThePictureAtItsPlaceAndOwnSize()

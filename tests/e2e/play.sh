@@ -39,9 +39,15 @@ key section
 if list=$(wait_window "TOP 10 of Orvanta Luckwell" 5); then
     pass "§ opens the Top 10"
     screenshot top10
-    key Escape; sleep 0.5
-    xdotool search --onlyvisible --name "^TOP 10 of Orvanta Luckwell\$" >/dev/null 2>&1 \
-        && fail "Escape did not close the Top 10" || pass "Escape closes the Top 10"
+    # Without a window manager the new window may not have the keyboard yet on a busy machine.
+    timeout 5 xdotool windowfocus --sync "$list" 2>/dev/null
+    key Escape
+    gone=no
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name "^TOP 10 of Orvanta Luckwell\$" >/dev/null 2>&1 || { gone=yes; break; }
+        sleep 0.1
+    done
+    [ "$gone" = yes ] && pass "Escape closes the Top 10" || fail "Escape did not close the Top 10"
 else
     fail "§ did not open the Top 10"
 fi

@@ -110,8 +110,8 @@ read -r CX CY _ _ < <(geometry "$creator")
 focus "$creator"
 
 # The creator opens with the skin's name selected. Then, for each slot: the element in the list,
-# four steps on to the picture files, the picture, Enter, and back to the list. End and Home
-# first, so that the first row is selected too, not only marked.
+# four steps on to the picture files, the picture, Enter, and back to the list. A list entered
+# from the keyboard has its first row selected, so Home and arrows are all it takes.
 title='Orchard "E2E", test'
 key ctrl+a; xdotool type --delay 20 "$title"
 key Tab
@@ -119,8 +119,8 @@ PX=$((CX + 192)) PY=$CY # the preview's corner
 missed=0
 for n in "${!slots[@]}"; do
     slot=${slots[$n]}
-    key End Home; times "$slot" Down
-    key Tab Tab Tab Tab End Home; times "$n" Down; key Return
+    key Home; times "$slot" Down
+    key Tab Tab Tab Tab Home; times "$n" Down; key Return
     case $slot in
         0) at="250 60" want=$back ;;
         1) at="217 191" want=$face ;;

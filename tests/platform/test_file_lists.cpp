@@ -65,6 +65,38 @@ private Q_SLOTS:
         QCOMPARE(fi.fileName(), QString()); // nothing selected yet
     }
 
+    void aFileListEnteredFromTheKeyboardSelectsTheRowItMarks()
+    {
+        QTemporaryDir dir;
+        for (const char* name : {"a.rlk", "b.rlk", "c.rlk"})
+            touch(QDir(dir.path()).filePath(QString::fromLatin1(name)));
+        QWidget host;
+        FileList fi(&host, QStringLiteral("*.rlk"));
+        QVERIFY(fi.setPath(dir.path()));
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QSignalSpy chosen(&fi, &FileList::fileChosen);
+        // Focus arriving by Tab makes the first row current: it is selected with it, so Enter
+        // chooses it at once.
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(&fi, &in);
+        QCOMPARE(fi.currentRow(), 0);
+        QCOMPARE(fi.fileName(), QStringLiteral("a.rlk"));
+        QTest::keyClick(&fi, Qt::Key_Return);
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.at(0).at(0).toString(), QStringLiteral("a.rlk"));
+        // Ctrl+arrows move the current row alone in Qt; here the selection goes with it.
+        QTest::keyClick(&fi, Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(fi.currentRow(), 1);
+        QCOMPARE(fi.fileName(), QStringLiteral("b.rlk"));
+        QCOMPARE(fi.selectedItems().size(), 1);
+        // A new listing starts with no row current and none selected.
+        QVERIFY(fi.refresh());
+        QVERIFY(fi.setPath(dir.path()));
+        QCOMPARE(fi.currentRow(), -1);
+        QCOMPARE(fi.fileName(), QString());
+    }
+
     void folderListShowsThePathDownAndTheVisibleSubfoldersSorted()
     {
         QTemporaryDir dir;
