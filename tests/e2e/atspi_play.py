@@ -170,9 +170,17 @@ def main():
     won = value_of(counters[2])
     check(money == 19.0, "the roll took its bet from the money (now %s, won %s)" % (money, won))
 
-    # The Top 10 by its key, as the keyboard player opens it.
-    subprocess.run(["xdotool", "key", "--clearmodifiers", "section"], check=False)
-    top = find_window(app, "TOP 10 of Orvanta Luckwell")
+    # The Top 10 by its key, as the keyboard player opens it: the key goes to the game's window,
+    # focused first (there is no window manager to do it); pressed again should a busy machine
+    # have lost the first.
+    top = None
+    for _ in range(3):
+        subprocess.run(["xdotool", "search", "--name", "^%s$" % GAME, "windowfocus", "--sync"], check=False,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "section"], check=False)
+        top = find_window(app, "TOP 10 of Orvanta Luckwell", 5.0)
+        if top is not None:
+            break
     check(top is not None and role(top) == "dialog", "the Top 10 is a dialog")
     if top is not None:
         parts = children(top)
