@@ -2,6 +2,7 @@
 
 #include "core/app_settings.h"
 #include "core/hedelma.h"
+#include "platform/accessibility.h"
 #include "platform/controls.h"
 #include "platform/desktop.h"
 #include "platform/units.h"
@@ -118,6 +119,8 @@ void AboutBox::buildControls()
                                        "Saaristo Solitaire - http://cards.orvanta.example/\n"
                                        "Pikkumato - http://www.orvanta.example/mato/"));
     Other->document()->setDocumentMargin(2);
+    // A reader names the list by its first line.
+    accessibility::nameByCaption(Other, Other->toPlainText().section(u'\n', 0, 0));
     QPalette face = Other->palette();
     face.setColor(QPalette::Base, systemColor(15));
     face.setColor(QPalette::Text, palette().color(QPalette::ButtonText));

@@ -5,10 +5,12 @@
 #include "core/app_settings.h"
 #include "core/hedelma.h"
 #include "core/skin.h"
+#include "platform/accessibility.h"
 #include "platform/controls.h"
 #include "platform/file_lists.h"
 #include "platform/units.h"
 #include "platform/windows.h"
+#include "rules/accessible_names.h"
 #include "rules/font_caption.h"
 
 #include <QCheckBox>
@@ -138,6 +140,22 @@ void Asetukset::buildControls()
                         SETtext,   SETheader[0], SAVEnow,   SETquit,  SETsound, CLOSEnow, SETpad};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+
+    // --- accessibility ---
+    // The three header options follow one another, so Tab reaches each of them.
+    setTabOrder(SETheader[0], SETheader[1]);
+    setTabOrder(SETheader[1], SETheader[2]);
+    setTabOrder(SETheader[2], SAVEnow);
+    // Boxes and lists are named by the captions over them; the "..." buttons by what they do.
+    accessibility::nameByCaption(lists->Di, HelpText[0]->caption());
+    accessibility::nameByCaption(Skin, HelpText[2]->caption());
+    accessibility::nameByCaption(lists->Fi, HelpText[1]->caption());
+    accessibility::nameByCaption(CURfont, HelpText[3]->caption());
+    accessibility::nameByCaption(CURcolor, HelpText[6]->caption());
+    accessibility::nameByCaption(CURtext, HelpText[7]->caption());
+    SETfont->setAccessibleName(a11y::fontPickerName());
+    SETcolor->setAccessibleName(a11y::blinkColourPickerName());
+    SETtext->setAccessibleName(a11y::textColourPickerName());
 }
 
 void Asetukset::Form_Load()

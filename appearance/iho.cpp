@@ -3,10 +3,12 @@
 #include "appearance/form_parts.h"
 #include "core/app_settings.h"
 #include "core/hedelma.h"
+#include "platform/accessibility.h"
 #include "platform/controls.h"
 #include "platform/file_lists.h"
 #include "platform/text_file.h"
 #include "platform/units.h"
+#include "rules/accessible_names.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -141,6 +143,14 @@ void Iho::buildControls()
                         lists->Fi, SKINselect, SKINsave, SKINclose};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+
+    // --- accessibility ---
+    // Boxes and lists are named by the captions over them.
+    accessibility::nameByCaption(SKIName, HelpText[0]->caption());
+    accessibility::nameByCaption(SKINlist, HelpText[1]->caption());
+    accessibility::nameByCaption(Fil, HelpText[4]->caption());
+    accessibility::nameByCaption(lists->Fi, HelpText[3]->caption());
+    lists->Di->setAccessibleName(a11y::folderListName());
 }
 
 void Iho::Form_Load()

@@ -10,6 +10,7 @@ void Hedelma::Nosta_Click()
     Panos->setValue(Panos->value() + 1);
     if (Panos->value() >= 6 || Rahat->value() < Panos->value())
         Panos->setValue(1);
+    announceCounter(Panos);
 }
 
 void Hedelma::Lunasta_Click()
@@ -21,6 +22,7 @@ void Hedelma::Lunasta_Click()
     Rahat->setValue(money::add(Rahat->value(), won));
     Yhteen->setValue(money::add(won, Yhteen->value()));
     Voitettu->setValue(0);
+    announceCounter(Rahat);
 }
 
 void Hedelma::Tuplaus_Click()

@@ -63,6 +63,7 @@ Hedelma::Hedelma(const Platform& platform, QWidget* parent)
     loadBuiltInPictures();
     wireControls();
     wireOwnControls(); // controls/title_bar.cpp
+    setUpAccessibility();
 
     setCursor(desktop::handCursor());
 }
@@ -248,6 +249,8 @@ void Hedelma::keyPressEvent(QKeyEvent* event)
 {
     // Keys normally reach Key through the focused command button; this catches the ones
     // typed while none of them has the focus.
+    if (menuKey(event->key(), Control::shiftState(event->modifiers())))
+        return;
     if (const int ascii = Control::keyAsciiOf(*event))
         Key(ascii);
 }

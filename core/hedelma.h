@@ -173,6 +173,25 @@ public:
     // --- timers ---
     void Max_Timer();
 
+    // --- accessibility (core/accessible.cpp) ---
+    // What a screen reader sees of the machine: the controls' names and kinds, and the reading
+    // order of the window. Made once, with the controls.
+    void setUpAccessibility();
+    // The keyboard focus mark of the command buttons, in the text colour of the settings.
+    void applyFocusMarks();
+    // What a screen reader calls the picture of a reel cell: the fruit's name.
+    QString fruitName(const Picture& p) const;
+    // Said at the end of a spin: the middle row, and `won` when the roll paid.
+    void announceSpin(std::int64_t won);
+    // Tells a reader that reel k has been held or released; `say` also speaks it.
+    void holdChanged(int k, bool say);
+    // Says a counter that a command has just changed, with its name: "Bet 2".
+    void announceCounter(const CounterLabel* counter);
+    // The menu key, or Shift+F10, opens the menu as on any desktop, so the keyboard reaches
+    // its windows too; true when the key was one of those. They type no character, so the
+    // keys of Key are untouched.
+    bool menuKey(int KeyCode, int Shift);
+
     // --- when the dispatcher runs (core/dispatcher.cpp) ---
     // Arms Max while its tick has work: a spin phase, or the gamepad poll with the gamepad on
     // (then at 100 ms between spins); stops it otherwise. Called at Roll, at the end of a spin,

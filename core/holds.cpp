@@ -15,8 +15,13 @@ bool Hedelma::locksAvailable() const
 
 void Hedelma::releaseAllHolds()
 {
-    for (ImageBox* p : Pito)
-        p->show();
+    for (int k = 0; k < 3; ++k) {
+        ImageBox* up = Pito[static_cast<size_t>(k)];
+        if (!up->isHidden())
+            continue;
+        up->show();
+        holdChanged(k, false);
+    }
 }
 
 void Hedelma::Pitoa_MouseDown(int Index, int, int, float, float)
@@ -27,12 +32,14 @@ void Hedelma::Pitoa_MouseDown(int Index, int, int, float, float)
     if (up->isHidden()) {
         up->show();
         WClickUp();
+        holdChanged(Index, true);
         return;
     }
     const int held = int(isHeld(0)) + int(isHeld(1)) + int(isHeld(2));
     if (held < 2) {
         up->hide();
         WClickDown();
+        holdChanged(Index, true);
     }
 }
 

@@ -96,6 +96,7 @@ void Hedelma::endOfSpin(const std::array<bool, 3>& held)
 
     const int factor = evaluateMiddleRow(*this);
     Rahaa(factor, static_cast<int>(Panos->value()));
+    announceSpin(factor != 0 ? Viime->value() : 0);
 
     SymbolReader symbol(Kuvio);
     std::array<ReelColumn, 3> column;

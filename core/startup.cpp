@@ -34,6 +34,7 @@ void Hedelma::applyTextColour(const QColor& text)
         l->setForeColor(text);
     for (Label* l : {Rahat, Viime, Voitettu, Yhteen, Panos})
         l->setForeColor(text);
+    applyFocusMarks();
 }
 
 bool Hedelma::Form_Load()

@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include "platform/accessibility.h"
 #include "platform/services.h"
 #include "platform/text_file.h"
 #include "rules/window_place.h"
@@ -13,6 +14,8 @@
 
 Control::Control(QWidget* parent) : QWidget(parent)
 {
+    // Before anything asks for the control's accessible interface, so it is ours.
+    accessibility::install();
     // Moves without a button held feed the hover help, so every control tracks the mouse.
     setMouseTracking(true);
 }
@@ -143,6 +146,13 @@ void Label::setCaption(const QString& text)
     m_caption = text;
     fit();
     update();
+    // A reader that has read the caption hears of the change: a counter's as its value.
+    if (accessibility::listening()) {
+        if (auto* counter = qobject_cast<CounterLabel*>(this))
+            accessibility::valueChanged(this, QVariant::fromValue(qlonglong(counter->value())));
+        else
+            accessibility::nameChanged(this);
+    }
 }
 
 void Label::setForeColor(const QColor& c)
@@ -329,6 +339,51 @@ void ImageBox::paintEvent(QPaintEvent*)
         return;
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     m_picture.draw(p, m_stretch ? QRectF(rect()) : QRectF(QPointF(0, 0), QSizeF(m_picture.size())));
+    if (m_focusMark && hasFocus()) {
+        // A dotted line two pixels inside the edge: it follows the face's own outline
+        // closely enough to read as part of the button, and stays clear of a caption
+        // centred on it.
+        p.setRenderHint(QPainter::Antialiasing);
+        QPen pen(*m_focusMark, 1.0, Qt::DotLine);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5), 3.0, 3.0);
+    }
+}
+
+// --- accessibility and focus mark ------------------------------------------------------------
+
+void Control::accessiblePress()
+{
+    // A disabled control takes no press, from a reader no more than from the mouse.
+    if (!isEnabled())
+        return;
+    Q_EMIT mouseDown(1, 0, 0.0f, 0.0f);
+    Q_EMIT mouseUp(1, 0, 0.0f, 0.0f);
+    Q_EMIT clicked();
+}
+
+void ImageBox::setFocusMark(std::optional<QColor> c)
+{
+    if (c == m_focusMark)
+        return;
+    m_focusMark = c;
+    if (hasFocus())
+        update();
+}
+
+void ImageBox::focusInEvent(QFocusEvent* event)
+{
+    Control::focusInEvent(event);
+    if (m_focusMark)
+        update();
+}
+
+void ImageBox::focusOutEvent(QFocusEvent* event)
+{
+    Control::focusOutEvent(event);
+    if (m_focusMark)
+        update();
 }
 
 PadArrow::PadArrow(QWidget* parent, int t) : ImageBox(parent)

@@ -13,6 +13,7 @@
 #include <QFont>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 
@@ -49,6 +50,39 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+
+    // --- accessibility (the interfaces are in platform/accessibility.cpp) ---
+public:
+    // What a screen reader takes the control for. By default a label or a counter is static
+    // text and an image box an image.
+    enum class AccessibleKind { Default, Button, Toggle, StatusBar };
+    void setAccessibleKind(AccessibleKind kind) { m_accessibleKind = kind; }
+    AccessibleKind accessibleKind() const { return m_accessibleKind; }
+    // A name worked out whenever a reader asks, for a control whose name follows what it shows
+    // (a reel cell and its fruit): showing something new then costs nothing.
+    void setAccessibleNameSource(std::function<QString()> source)
+    {
+        m_accessibleNameSource = std::move(source);
+    }
+    QString accessibleNameFromSource() const
+    {
+        return m_accessibleNameSource ? m_accessibleNameSource() : QString();
+    }
+    bool hasAccessibleNameSource() const { return bool(m_accessibleNameSource); }
+    // Whether a toggle is on, asked for whenever a reader wants to know.
+    void setAccessibleCheckedSource(std::function<bool()> source)
+    {
+        m_accessibleCheckedSource = std::move(source);
+    }
+    bool accessibleChecked() const { return m_accessibleCheckedSource && m_accessibleCheckedSource(); }
+    // A press through the reader: the left button goes down, comes up and clicks, as it does
+    // under the player's mouse, so every handler of a click runs.
+    void accessiblePress();
+
+private:
+    AccessibleKind m_accessibleKind = AccessibleKind::Default;
+    std::function<QString()> m_accessibleNameSource;
+    std::function<bool()> m_accessibleCheckedSource;
 };
 
 // Text on the window: a caption that is always plain text, never markup. On the game's own
@@ -73,6 +107,7 @@ public:
     void setTransparent(bool on);
     void setAutoSize(bool on);
     void setAlignment(Qt::Alignment a);
+    Qt::Alignment alignment() const { return m_alignment; }
     void setCaptionFont(const QFont& f);
     // The same, remembering the point size the font was asked in: captions are drawn in whole
     // pixels, and 13 pixels cannot tell 10 points from 9.75.
@@ -81,6 +116,7 @@ public:
     // The points given with the font, or else the ones its pixel size amounts to.
     double captionPoints() const;
     void setMnemonic(bool on);
+    bool mnemonic() const { return m_mnemonic; }
     void setFit(Fit fit);
     // Breaks the caption into lines at word boundaries (and at its line breaks) to fit the
     // label's width; a label with wrapping does not size itself.
@@ -144,6 +180,20 @@ private:
     bool m_stretch = false;
     bool m_autoSize = false;
     std::optional<QColor> m_backColor;
+
+    // --- focus mark ---
+public:
+    // While the control has the keyboard focus, an outline just inside its edge in this colour
+    // (the skin's text colour), clear of a caption centred on it. No colour, no mark.
+    void setFocusMark(std::optional<QColor> c);
+    std::optional<QColor> focusMark() const { return m_focusMark; }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    std::optional<QColor> m_focusMark;
 };
 
 // The gamepad's arrow: a picture standing over the control it points at. The target it

@@ -2,10 +2,12 @@
 
 #include "core/app_settings.h"
 #include "core/hedelma.h"
+#include "platform/accessibility.h"
 #include "platform/controls.h"
 #include "platform/timer.h"
 #include "platform/units.h"
 #include "platform/windows.h"
+#include "rules/accessible_names.h"
 #include "rules/scramble.h"
 
 #include <QApplication>
@@ -83,7 +85,42 @@ Top10::Top10(Hedelma& main)
     setPalette(QPalette());
     setAutoFillBackground(true);
     buildControls();
+    setUpAccessibility();
     Form_Load();
+}
+
+void Top10::setUpAccessibility()
+{
+    auto* list = new accessibility::Node(this, QAccessible::List,
+                                         [this] { return a11y::counterName(Typer->caption()); });
+    for (int n = 0; n < top10::RowCount; ++n) {
+        const auto i = static_cast<size_t>(n);
+        auto* row = new accessibility::Node(list, QAccessible::ListItem, [this, i] {
+            return a11y::top10Row(Lista[i]->caption(), top10::scoreValue(Tulos[i]->caption()));
+        });
+        row->setPlace([this, i] {
+            const QRect r = Lista[i]->geometry().united(Tulos[i]->geometry());
+            return QRect(mapToGlobal(r.topLeft()), r.size());
+        });
+    }
+    m_spokenList = list;
+    Nimi->setAccessibleName(QStringLiteral("Your name"));
+    // The name first, where a player who made the list starts typing; Close last.
+    setTabOrder(Nimi, Lisää);
+    setTabOrder(Lisää, Poistu);
+    // The verdict is said once, as a notification, when the window shows (readers keep their
+    // notifications to hear again); as a label of the window, or its description, a reader
+    // would read it out a second time with the window.
+    accessibility::setReadingOrder(this, {list, Nimi, Lisää, Poistu});
+}
+
+void Top10::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_verdictSpoken)
+        return;
+    m_verdictSpoken = true;
+    accessibility::announce(this, Totuus->caption());
 }
 
 Top10::~Top10() = default;
@@ -176,6 +213,9 @@ void Top10::setRows(const top10::List& list)
         Lista[i]->setCaption(list[i].name);
         Tulos[i]->setCaption(QString::number(list[i].score));
     }
+    if (m_spokenList)
+        for (QObject* row : m_spokenList->children())
+            accessibility::nameChanged(row);
 }
 
 int Top10::ask(const QString& text, int style)
@@ -247,9 +287,11 @@ void Top10::Lisää_Click()
             return;
     }
     top10::List list = rows();
-    if (!top10::enter(list, name, m_main.Yhteen->value()))
+    const std::optional<int> place = top10::enter(list, name, m_main.Yhteen->value());
+    if (!place)
         return;
     setRows(list);
+    accessibility::announce(this, a11y::top10Entered(*place));
     Lisää->setEnabled(false);
 
     m_main.Rahat->setValue(20);

@@ -63,5 +63,13 @@ private:
     Hedelma& m_main;
     bool m_closing = false; // set by Poistu_Click just before it closes the window
     bool m_asking = false;  // a message box of this window is open
+
+    // --- accessibility ---
+    // The rows for a screen reader: one list of names and scores. The verdict is said when
+    // the window shows.
+    void setUpAccessibility();
+    void showEvent(QShowEvent* event) override;
+    QObject* m_spokenList = nullptr;
+    bool m_verdictSpoken = false;
     std::optional<SidePad> m_pad;
 };

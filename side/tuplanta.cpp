@@ -1,7 +1,9 @@
 #include "side/tuplanta.h"
 
 #include "core/hedelma.h"
+#include "platform/accessibility.h"
 #include "platform/windows.h"
+#include "rules/accessible_names.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -190,9 +192,10 @@ void Tuplanta::buildControls()
         auto* b = new QPushButton(caption, this);
         b->setGeometry(units::rect(1680, top, 1095, 375));
         b->setFont(units::font(QStringLiteral("Arial"), 8.25, true));
-        // Keys belong to the window's own handler: a focused button would take Space,
-        // Enter and the arrows for itself, and those must do nothing here.
-        b->setFocusPolicy(Qt::NoFocus);
+        // The buttons take the focus, so a keyboard player sees where it is and a screen
+        // reader says which one it is on; the keys themselves still go to the window's own
+        // handler (see eventFilter), so Space, Enter and the arrows do nothing here.
+        b->setFocusPolicy(Qt::StrongFocus);
         b->setAutoDefault(false);
         b->setDefault(false);
         b->installEventFilter(this);
@@ -202,6 +205,8 @@ void Tuplanta::buildControls()
     SMALL = makeButton(QStringLiteral("&Small < 7"), 1440);
     connect(BIG, &QPushButton::clicked, this, [this] { BIG_Click(); });
     connect(SMALL, &QPushButton::clicked, this, [this] { SMALL_Click(); });
+    setTabOrder(BIG, SMALL);
+    BIG->setFocus();
 
     Nuoli = new PadArrow(this, 0);
     Nuoli->setTwips(2040, 120, 480, 480);
@@ -231,6 +236,20 @@ void Tuplanta::buildControls()
     // The gamepad's poll, from the opening to the closing, whatever the gamepad setting.
     Joy = new Timer(this, 100, true, m_main.platform().ticks);
     connect(Joy, &Timer::timeout, this, [this] { Joy_Timer(); });
+    setUpAccessibility();
+}
+
+void Tuplanta::setUpAccessibility()
+{
+    // The value and the corner suits under the back would tell the card before it shows, so
+    // the tree has the card as one picture instead, named only once it is all shown.
+    auto* card = new accessibility::Node(this, QAccessible::Graphic, [this] {
+        return m_spoken.shown ? a11y::cardName(m_spoken.suit, m_spoken.value)
+                              : QStringLiteral("Card face down");
+    });
+    card->setPlace([this] { return QRect(Korttipohja->mapToGlobal(QPoint(0, 0)), Korttipohja->size()); });
+    m_spokenCard = card;
+    accessibility::setReadingOrder(this, {card, BIG, SMALL});
 }
 
 void Tuplanta::loadSuits()
@@ -275,8 +294,11 @@ void Tuplanta::Arvonta(int Isopieni)
         return;
     RandomService& random = m_main.platform().random;
     random.randomize();
-    BIG->setEnabled(false);
-    SMALL->setEnabled(false);
+    // The button without the focus goes first: the focus then leaves the buttons instead of
+    // hopping onto the other one, which a screen reader would read out, greyed, mid-draw.
+    QPushButton* last = SMALL->hasFocus() ? SMALL : BIG;
+    (last == BIG ? SMALL : BIG)->setEnabled(false);
+    last->setEnabled(false);
 
     const int suit = doubleup::suitOf(random.rnd());
     County[0]->setPicture(Counties[static_cast<std::size_t>(suit)]->picture());
@@ -288,10 +310,12 @@ void Tuplanta::Arvonta(int Isopieni)
     Koko->setCaption(doubleup::valueText(value));
 
     // Settled before anything shows: the reveal is only the telling.
-    const doubleup::Stake after = doubleup::settle({m_main.Viime->value(), m_main.Voitettu->value()},
-                                                   doubleup::guessWins(value, Isopieni));
+    const std::int64_t stake = m_main.Viime->value();
+    const bool won = doubleup::guessWins(value, Isopieni);
+    const doubleup::Stake after = doubleup::settle({stake, m_main.Voitettu->value()}, won);
     m_main.Voitettu->setValue(after.Voitettu);
     m_main.Viime->setValue(after.Viime);
+    m_spoken = {suit, value, won, stake, false};
 
     Veto->setInterval(FirstIntervalMs);
 }
@@ -314,6 +338,11 @@ void Tuplanta::Veto_Timer()
         Veto->setInterval(PauseMs);
         if (m_main.Viime->value() == 0)
             m_main.WDou();
+        // Told when a sighted player sees it all: the card and what it did.
+        m_spoken.shown = true;
+        accessibility::nameChanged(m_spokenCard);
+        accessibility::announce(this, a11y::doubleUpAnnouncement(m_spoken.suit, m_spoken.value, m_spoken.won,
+                                                                 m_main.Viime->value(), m_spoken.stake));
     }
     if (top > height) {
         Veto->stop();
@@ -381,10 +410,12 @@ bool Tuplanta::eventFilter(QObject* watched, QEvent* event)
     if (watched != BIG && watched != SMALL)
         return QDialog::eventFilter(watched, event);
     const QEvent::Type type = event->type();
-    // The buttons take no focus, so keys do not normally reach them; should one arrive all
-    // the same, it goes to the window's handler rather than to the button, which would click
-    // on Space.
+    // Keys reaching a focused button go to the window's handler rather than to the button,
+    // which would click on Space. Tab and Shift+Tab still move the focus between the two.
     if (type == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+            return false;
         keyPressEvent(static_cast<QKeyEvent*>(event));
         return true;
     }

@@ -78,5 +78,18 @@ private:
     void loadSuits();
 
     Hedelma& m_main;
+
+    // --- accessibility ---
+    // The card for a screen reader: face down until the reveal has shown it all, then named.
+    void setUpAccessibility();
+    struct SpokenDraw {
+        int suit = -1;
+        int value = 0;
+        bool won = false;
+        std::int64_t stake = 0;
+        bool shown = false;
+    };
+    SpokenDraw m_spoken;
+    QObject* m_spokenCard = nullptr;
     std::optional<SidePad> m_pad;
 };

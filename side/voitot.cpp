@@ -2,6 +2,7 @@
 
 #include "core/evaluation.h"
 #include "core/hedelma.h"
+#include "platform/accessibility.h"
 #include "platform/controls.h"
 #include "platform/units.h"
 #include "platform/windows.h"
@@ -78,6 +79,21 @@ void Voitot::buildControls()
     Ok->setDefault(true);
     Ok->setAutoDefault(true);
     connect(Ok, &QPushButton::clicked, this, [this] { Ok_Click(); });
+
+    // --- accessibility ---
+    // The fruits are read by their names, as on the reels; the three boxes that only keep the
+    // main window's pictures aside are left out of what a reader sees.
+    for (ImageBox* box : Kuvaa)
+        box->setAccessibleNameSource([this, box] { return m_main.fruitName(box->picture()); });
+    std::vector<QObject*> order;
+    for (int i = 0; i < 8; ++i) {
+        for (int j = 0; j < 3; ++j)
+            order.push_back(Kuvaa[static_cast<size_t>(3 * i + j)]);
+        order.push_back(Selite[static_cast<size_t>(i)]);
+    }
+    order.push_back(Frame);
+    order.push_back(Ok);
+    accessibility::setReadingOrder(this, order);
 }
 
 void Voitot::Form_Load()

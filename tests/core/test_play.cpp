@@ -13,22 +13,6 @@
 
 namespace {
 
-// Runs the spin that Roll started to its end, one phase step at a time, as the timers would.
-int finishSpin(Hedelma& w)
-{
-    int steps = 0;
-    while (w.spinning() && steps < 10000) {
-        if (w.Vaihe1->enabled())
-            w.Vaihe1_Timer();
-        else if (w.Vaihe2->enabled())
-            w.Vaihe2_Timer();
-        else
-            w.Vaihe3_Timer();
-        ++steps;
-    }
-    return steps;
-}
-
 // A stop draw that makes a phase of bound B end at step T.
 double stopAt(int T, int B)
 {

@@ -395,7 +395,9 @@ private Q_SLOTS:
         QVERIFY(m.openShown());
         Hedelma& w = *m.window;
         Tuplanta& t = *m.tuplanta;
-        QVERIFY(t.BIG->focusPolicy() == Qt::NoFocus && t.SMALL->focusPolicy() == Qt::NoFocus);
+        // The buttons take the focus (to show it and to be read), and still no key of theirs
+        // presses them.
+        QVERIFY((t.BIG->focusPolicy() & Qt::TabFocus) && (t.SMALL->focusPolicy() & Qt::TabFocus));
         QTest::keyClick(t.BIG, Qt::Key_Space);
         QTest::keyClick(t.SMALL, Qt::Key_Return);
         QTest::keyClick(t.Korttipohja, Qt::Key_Escape);

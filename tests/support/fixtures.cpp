@@ -59,6 +59,21 @@ void resetAppSettings()
     AppSettings = AppSettingsRecord{};
 }
 
+int finishSpin(Hedelma& w)
+{
+    int steps = 0;
+    while (w.spinning() && steps < 10000) {
+        if (w.Vaihe1->enabled())
+            w.Vaihe1_Timer();
+        else if (w.Vaihe2->enabled())
+            w.Vaihe2_Timer();
+        else
+            w.Vaihe3_Timer();
+        ++steps;
+    }
+    return steps;
+}
+
 ModalAnswer::ModalAnswer(std::function<void(QWidget*)> answer) : m_answer(std::move(answer))
 {
     m_poll.setInterval(0);

@@ -53,6 +53,10 @@ private:
 // Puts the settings record back to its defaults, as a fresh program starts.
 void resetAppSettings();
 
+// Runs the spin that Roll started to its end, one phase step at a time, as the timers would;
+// returns the steps it took.
+int finishSpin(Hedelma& w);
+
 // Answers the next modal window that opens while it lives: the handler gets the window as
 // soon as it is the active modal one. Scoped, so a window that never opens leaves nothing
 // behind to fire in a later test.

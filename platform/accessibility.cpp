@@ -1,0 +1,458 @@
+#include "platform/accessibility.h"
+
+#include "platform/controls.h"
+#include "rules/accessible_names.h"
+
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QKeySequence>
+#include <QPointer>
+#include <QStyle>
+#include <QWidget>
+#include <algorithm>
+
+namespace accessibility {
+
+namespace {
+
+// The reading order of a window, kept as a child object of it, so it goes with the window.
+class ReadingOrder : public QObject {
+public:
+    explicit ReadingOrder(QWidget* window) : QObject(window) {}
+    std::vector<QPointer<QObject>> children;
+};
+
+ReadingOrder* readingOrderOf(const QWidget* window)
+{
+    if (!window)
+        return nullptr;
+    // A plain C++ cast: the holder has no meta-object of its own to cast by.
+    for (QObject* o : window->children())
+        if (auto* order = dynamic_cast<ReadingOrder*>(o))
+            return order;
+    return nullptr;
+}
+
+// The notification object of a window: what it says is its name, and the one label inside it
+// says the same, which is what a reader reads out when a notification shows.
+Node* announcerOf(QWidget* window)
+{
+    for (QObject* o : window->children())
+        if (auto* n = qobject_cast<Node*>(o); n && n->role() == QAccessible::Notification)
+            return n;
+    auto* announcer = new Node(window, QAccessible::Notification);
+    auto* text = new Node(announcer, QAccessible::StaticText);
+    text->setName([announcer] { return announcer->name(); });
+    // No room on the screen: a reader reviewing the window does not come across it as a line.
+    for (Node* n : {announcer, text})
+        n->setPlace([window] { return QRect(window->mapToGlobal(QPoint(0, 0)), QSize()); });
+    return announcer;
+}
+
+QString captionOf(const Control* control)
+{
+    if (auto* label = qobject_cast<const Label*>(control))
+        return label->caption();
+    // A picture box with a caption inside it: the command buttons.
+    if (auto* caption = control->findChild<Label*>(QString(), Qt::FindDirectChildrenOnly))
+        return caption->caption();
+    return QString();
+}
+
+// The game's controls. Each is a leaf of the tree: a caption inside a button is part of the
+// button's name, not a child of its own.
+class ControlInterface : public QAccessibleWidget,
+                         public QAccessibleValueInterface,
+                         public QAccessibleTextInterface {
+public:
+    explicit ControlInterface(Control* c) : QAccessibleWidget(c, QAccessible::StaticText) {}
+
+    Control* control() const { return static_cast<Control*>(widget()); }
+    Label* label() const { return qobject_cast<Label*>(widget()); }
+    CounterLabel* counter() const { return qobject_cast<CounterLabel*>(widget()); }
+
+    QAccessible::Role role() const override
+    {
+        switch (control()->accessibleKind()) {
+        case Control::AccessibleKind::Button:
+        case Control::AccessibleKind::Toggle:
+            return QAccessible::Button;
+        case Control::AccessibleKind::StatusBar:
+            return QAccessible::StatusBar;
+        case Control::AccessibleKind::Default:
+            break;
+        }
+        return qobject_cast<ImageBox*>(widget()) ? QAccessible::Graphic : QAccessible::StaticText;
+    }
+
+    using QAccessibleTextInterface::text;
+    QString text(QAccessible::Text t) const override
+    {
+        const Control* c = control();
+        switch (t) {
+        case QAccessible::Name: {
+            if (!c->accessibleName().isEmpty())
+                return c->accessibleName();
+            if (c->hasAccessibleNameSource())
+                return c->accessibleNameFromSource();
+            // A picture with no words says what its tooltip says.
+            const QString shown = shownText();
+            return shown.isEmpty() ? c->toolTip() : shown;
+        }
+        case QAccessible::Value:
+            return qobject_cast<const Label*>(c) ? shownText() : QString();
+        case QAccessible::Description:
+            return c->accessibleDescription();
+        case QAccessible::Accelerator:
+            return accelerator();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (control()->accessibleKind() == Control::AccessibleKind::Toggle) {
+            s.checkable = true;
+            s.checked = control()->accessibleChecked();
+        }
+        return s;
+    }
+
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ValueInterface && counter())
+            return static_cast<QAccessibleValueInterface*>(this);
+        // Text on the window reads as text: a reader's review of the screen reads what the
+        // label shows, a counter's number among it.
+        if (t == QAccessible::TextInterface && label() && !pressable())
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    // Buttons and toggles are pressed; everything may take the focus when it can.
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (pressable())
+            names << (control()->accessibleKind() == Control::AccessibleKind::Toggle ? toggleAction()
+                                                                                     : pressAction());
+        return names + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override
+    {
+        if (pressable() && (name == pressAction() || name == toggleAction())) {
+            // Pressed from the event loop, not inside the reader's call: a press that opens a
+            // modal window (Double, the menu) would otherwise keep the reader waiting for its
+            // answer until that window closed.
+            QMetaObject::invokeMethod(control(), &Control::accessiblePress, Qt::QueuedConnection);
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+    QStringList keyBindingsForAction(const QString& name) const override
+    {
+        if (pressable() && (name == pressAction() || name == toggleAction()) && !accelerator().isEmpty())
+            return {accelerator()};
+        return QAccessibleWidget::keyBindingsForAction(name);
+    }
+
+    // A counter's value as a number.
+    QVariant currentValue() const override
+    {
+        return counter() ? QVariant::fromValue(qlonglong(counter()->value())) : QVariant();
+    }
+    void setCurrentValue(const QVariant&) override {} // read-only: only play changes it
+    QVariant maximumValue() const override { return QVariant(); }
+    QVariant minimumValue() const override { return QVariant(); }
+    QVariant minimumStepSize() const override { return QVariant(); }
+
+    // Read-only text: no selection, no cursor to move.
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString all = shownText();
+        startOffset = std::clamp(startOffset, 0, int(all.size()));
+        endOffset = endOffset < 0 ? int(all.size()) : std::clamp(endOffset, startOffset, int(all.size()));
+        return all.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(shownText().size()); }
+    QRect characterRect(int offset) const override
+    {
+        const QString all = shownText();
+        if (offset < 0 || offset >= all.size())
+            return QRect();
+        const QFontMetrics fm(label()->captionFont());
+        const QRect line =
+            QStyle::alignedRect(Qt::LeftToRight, label()->alignment(),
+                                QSize(fm.horizontalAdvance(all), fm.height()), widget()->rect());
+        const QRect r(line.left() + fm.horizontalAdvance(all.left(offset)), line.top(),
+                      fm.horizontalAdvance(all.at(offset)), line.height());
+        return QRect(widget()->mapToGlobal(r.topLeft()), r.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        const QString all = shownText();
+        for (int i = 0; i < all.size(); ++i)
+            if (characterRect(i).contains(point))
+                return i;
+        return -1;
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return QString();
+    }
+
+private:
+    bool pressable() const
+    {
+        const auto k = control()->accessibleKind();
+        return k == Control::AccessibleKind::Button || k == Control::AccessibleKind::Toggle;
+    }
+
+    // What the control shows as text: its caption, less the marks of its access key where
+    // the caption has one.
+    QString shownText() const
+    {
+        const QString caption = captionOf(control());
+        auto* label = qobject_cast<const Label*>(control());
+        const bool mnemonic = !label || label->mnemonic();
+        return mnemonic ? a11y::withoutMnemonic(caption) : caption;
+    }
+
+    // The access key of a button's caption, as the window takes it: Alt and the letter.
+    QString accelerator() const
+    {
+        if (!pressable())
+            return QString();
+        auto* label = qobject_cast<const Label*>(control());
+        if (label && !label->mnemonic())
+            return QString();
+        const QChar key = a11y::mnemonicOf(captionOf(control()));
+        if (key.isNull())
+            return QString();
+        return QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(key.unicode())))
+            .toString(QKeySequence::PortableText);
+    }
+};
+
+// A window of the game: its children in reading order when it has one.
+class WindowInterface : public QAccessibleWidget {
+public:
+    explicit WindowInterface(QWidget* w)
+        : QAccessibleWidget(w, qobject_cast<QDialog*>(w) ? QAccessible::Dialog : QAccessible::Window)
+    {
+    }
+
+    int childCount() const override
+    {
+        if (!readingOrderOf(widget()))
+            return QAccessibleWidget::childCount();
+        return int(listed().size());
+    }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (!readingOrderOf(widget()))
+            return QAccessibleWidget::child(index);
+        const std::vector<QObject*> all = listed();
+        if (index < 0 || index >= int(all.size()))
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(all[size_t(index)]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (!readingOrderOf(widget()))
+            return QAccessibleWidget::indexOfChild(child);
+        if (!child)
+            return -1;
+        const std::vector<QObject*> all = listed();
+        for (size_t i = 0; i < all.size(); ++i)
+            if (all[i] == child->object())
+                return int(i);
+        return -1;
+    }
+
+private:
+    std::vector<QObject*> listed() const
+    {
+        std::vector<QObject*> out;
+        for (const QPointer<QObject>& o : readingOrderOf(widget())->children)
+            if (o)
+                out.push_back(o.data());
+        for (QObject* o : widget()->children())
+            if (auto* n = qobject_cast<Node*>(o); n && n->role() == QAccessible::Notification)
+                out.push_back(n);
+        return out;
+    }
+};
+
+class NodeInterface : public QAccessibleObject {
+public:
+    explicit NodeInterface(Node* n) : QAccessibleObject(n) {}
+    Node* node() const { return static_cast<Node*>(object()); }
+
+    QAccessible::Role role() const override { return node()->role(); }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? node()->name() : QString();
+    }
+    QAccessible::State state() const override { return QAccessible::State(); }
+    QRect rect() const override { return node()->place(); }
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(node()->parent());
+    }
+    int childCount() const override { return int(node()->nodes().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const std::vector<Node*> all = node()->nodes();
+        if (index < 0 || index >= int(all.size()))
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(all[size_t(index)]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const std::vector<Node*> all = node()->nodes();
+        for (size_t i = 0; i < all.size(); ++i)
+            if (child && all[i] == child->object())
+                return int(i);
+        return -1;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QWindow* window() const override
+    {
+        QAccessibleInterface* p = parent();
+        return p ? p->window() : nullptr;
+    }
+};
+
+QAccessibleInterface* factory(const QString& className, QObject* object)
+{
+    if (auto* node = qobject_cast<Node*>(object))
+        return new NodeInterface(node);
+    if (auto* control = qobject_cast<Control*>(object))
+        return new ControlInterface(control);
+    // The game's own windows; Qt's own window classes (message boxes, pickers) keep what Qt
+    // gives them. Asked at the window's most derived class, so it is never too late.
+    auto* w = qobject_cast<QWidget*>(object);
+    if (w && w->isWindow() && className == QLatin1String(object->metaObject()->className()) &&
+        !className.startsWith(u'Q'))
+        return new WindowInterface(w);
+    return nullptr;
+}
+
+} // namespace
+
+void install()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(factory);
+}
+
+bool listening()
+{
+    return QAccessible::isActive();
+}
+
+Node::Node(QObject* parent, QAccessible::Role role, std::function<QString()> name)
+    : QObject(parent), m_role(role), m_name(std::move(name))
+{
+}
+
+QRect Node::place() const
+{
+    if (m_place)
+        return m_place();
+    for (QObject* o = parent(); o; o = o->parent())
+        if (auto* w = qobject_cast<QWidget*>(o))
+            return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    return QRect();
+}
+
+std::vector<Node*> Node::nodes() const
+{
+    std::vector<Node*> out;
+    for (QObject* o : children())
+        if (auto* n = qobject_cast<Node*>(o))
+            out.push_back(n);
+    return out;
+}
+
+void setReadingOrder(QWidget* window, const std::vector<QObject*>& children)
+{
+    ReadingOrder* order = readingOrderOf(window);
+    if (!order)
+        order = new ReadingOrder(window);
+    order->children.assign(children.begin(), children.end());
+    announcerOf(window); // made now, so the tree does not change under a reader later
+    if (listening()) {
+        QAccessibleEvent reorder(window, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&reorder);
+    }
+}
+
+void nameByCaption(QWidget* control, const QString& caption)
+{
+    if (control)
+        control->setAccessibleName(a11y::counterName(caption));
+}
+
+void announce(QWidget* window, const QString& text)
+{
+    if (!window || text.isEmpty() || !listening())
+        return;
+    Node* announcer = announcerOf(window);
+    announcer->setName([text] { return text; });
+    nameChanged(announcer);
+    // A reader speaks a notification when it shows; it is shown anew for every message.
+    QAccessibleEvent show(announcer, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&show);
+}
+
+void nameChanged(QObject* object)
+{
+    if (!object || !listening())
+        return;
+    QAccessibleEvent event(object, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void valueChanged(QObject* object, const QVariant& value)
+{
+    if (!object || !listening())
+        return;
+    QAccessibleValueChangeEvent event(object, value);
+    QAccessible::updateAccessibility(&event);
+}
+
+void checkedChanged(QObject* object)
+{
+    if (!object || !listening())
+        return;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(object, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace accessibility

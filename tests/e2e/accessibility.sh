@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The real program read over AT-SPI under Xvfb, as a screen reader reads it: a private D-Bus
+# session with its own accessibility bus, the reader's switch turned on, and the tree checked
+# and played by tests/e2e/atspi_play.py. Ends with the program leaving through its title bar.
+# Usage: accessibility.sh PROGRAM SEND-WM-CLOSE DATA-DIR
+here=$(cd "$(dirname "$0")" && pwd)
+if [ -z "${E2E_OWN_BUS:-}" ]; then
+    # A bus of our own, ended with this script: nothing of the desktop's is read or touched.
+    E2E_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+source "$here/lib.sh"
+program=$1 data=$3
+
+export XDG_RUNTIME_DIR="$E2E_TMP/run"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+start_xvfb
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/bus.log" 2>&1 &
+BUS_PID=$!
+trap 'kill "$BUS_PID" 2>/dev/null; cleanup' EXIT
+# What a screen reader does when it starts: it says so on the session bus.
+for _ in $(seq 50); do
+    gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+        --method org.freedesktop.DBus.Properties.Set org.a11y.Status ScreenReaderEnabled '<true>' \
+        >/dev/null 2>&1 && break
+    sleep 0.1
+done
+
+play="$E2E_TMP/play"; mkdir -p "$play"; cp "$data"/Rullat.txt "$data"/*.wav "$play"/
+start_app "$play" "$program"
+wait_window "Orvanta Luckwell" >/dev/null || { fail "main window never appeared"; cat "$E2E_TMP/app.log"; finish; }
+
+timeout 90 /usr/bin/python3 "$here/atspi_play.py" || fail "the tree read over AT-SPI"
+wait_exit 10
+[ "$EXIT_CODE" = 0 ] && pass "Exit the game ends the program" || fail "after Exit the game: $EXIT_CODE"
+finish

@@ -1,0 +1,139 @@
+// The names and sentences a screen reader says, without any window.
+
+#include "rules/accessible_names.h"
+
+#include <QtTest>
+
+class TestAccessibleNames : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void builtInFruitsHaveOurNamesAndSkinFruitsTheirNumbers()
+    {
+        const QStringList builtIn = {QStringLiteral("Watermelon"), QStringLiteral("Grapes"),
+                                     QStringLiteral("Pineapple"),  QStringLiteral("Plum"),
+                                     QStringLiteral("Pear"),       QStringLiteral("Orange"),
+                                     QStringLiteral("Lemon"),      QStringLiteral("Cherries")};
+        for (int i = 0; i < 8; ++i) {
+            QCOMPARE(a11y::builtInFruitName(i), builtIn[i]);
+            QCOMPARE(a11y::skinFruitName(i), QStringLiteral("fruit %1").arg(i + 1));
+        }
+        // Outside the eight: no fruit of either set.
+        QCOMPARE(a11y::builtInFruitName(8), a11y::unknownFruitName());
+        QCOMPARE(a11y::skinFruitName(-1), a11y::unknownFruitName());
+    }
+
+    void captionsLoseTheirAccessKeyMarks_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("Roll") << "&Roll"
+                              << "Roll"
+                              << "R";
+        QTest::newRow("inside") << "S&kin title"
+                                << "Skin title"
+                                << "K";
+        QTest::newRow("literal ampersand") << "Salt && &Pepper"
+                                           << "Salt & Pepper"
+                                           << "P";
+        QTest::newRow("no key") << "Add"
+                                << "Add"
+                                << "";
+        QTest::newRow("trailing mark") << "Odd&"
+                                       << "Odd"
+                                       << "";
+        QTest::newRow("only a literal") << "A&&B"
+                                        << "A&B"
+                                        << "";
+    }
+    void captionsLoseTheirAccessKeyMarks()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, name);
+        QFETCH(QString, key);
+        QCOMPARE(a11y::withoutMnemonic(caption), name);
+        const QChar k = a11y::mnemonicOf(caption);
+        QCOMPARE(k.isNull() ? QString() : QString(k), key);
+    }
+
+    void countersAreNamedByTheCaptionBesideThem()
+    {
+        QCOMPARE(a11y::counterName(QStringLiteral("Money:")), QStringLiteral("Money"));
+        QCOMPARE(a11y::counterName(QStringLiteral("Bet: ")), QStringLiteral("Bet"));
+        QCOMPARE(a11y::counterName(QStringLiteral("All time best scores:")),
+                 QStringLiteral("All time best scores"));
+    }
+
+    void aChangedCounterIsSaidWithItsName()
+    {
+        QCOMPARE(a11y::counterAnnouncement(QStringLiteral("Bet"), 2), QStringLiteral("Bet 2"));
+        QCOMPARE(a11y::counterAnnouncement(QStringLiteral("Money"), -1), QStringLiteral("Money -1"));
+    }
+
+    void aLockIsSaidOnOrOffByItsName()
+    {
+        QCOMPARE(a11y::lockAnnouncement(QStringLiteral("Lock roll 2"), true),
+                 QStringLiteral("Lock roll 2 on"));
+        QCOMPARE(a11y::lockAnnouncement(QStringLiteral("Lock roll 2"), false),
+                 QStringLiteral("Lock roll 2 off"));
+    }
+
+    void theEndOfASpinSaysTheRowAndAnyWin_data()
+    {
+        QTest::addColumn<QStringList>("row");
+        QTest::addColumn<qint64>("won");
+        QTest::addColumn<QString>("said");
+        const QStringList loss = {QStringLiteral("Pear"), QStringLiteral("Cherries"), QStringLiteral("Plum")};
+        const QStringList win = {QStringLiteral("Pineapple"), QStringLiteral("Grapes"),
+                                 QStringLiteral("Grapes")};
+        QTest::newRow("loss") << loss << qint64(0) << "Pear, Cherries, Plum";
+        QTest::newRow("win") << win << qint64(39) << "Pineapple, Grapes, Grapes. Won 39";
+        QTest::newRow("skin") << QStringList{"fruit 1", "fruit 1", "fruit 1"} << qint64(100)
+                              << "fruit 1, fruit 1, fruit 1. Won 100";
+    }
+    void theEndOfASpinSaysTheRowAndAnyWin()
+    {
+        QFETCH(QStringList, row);
+        QFETCH(qint64, won);
+        QFETCH(QString, said);
+        QCOMPARE(a11y::spinAnnouncement(row, won), said);
+    }
+
+    void cardsAreNamedAsPlayersNameThem_data()
+    {
+        QTest::addColumn<int>("suit");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("ace") << 1 << 1 << "Ace of spades";
+        QTest::newRow("seven") << 3 << 7 << "7 of clubs";
+        QTest::newRow("ten") << 2 << 10 << "10 of diamonds";
+        QTest::newRow("jack") << 0 << 11 << "Jack of hearts";
+        QTest::newRow("queen") << 0 << 12 << "Queen of hearts";
+        QTest::newRow("king") << 1 << 13 << "King of spades";
+    }
+    void cardsAreNamedAsPlayersNameThem()
+    {
+        QFETCH(int, suit);
+        QFETCH(int, value);
+        QFETCH(QString, name);
+        QCOMPARE(a11y::cardName(suit, value), name);
+    }
+
+    void theDoubleUpSaysTheCardAndWhatItDid()
+    {
+        QCOMPARE(a11y::doubleUpAnnouncement(0, 12, true, 20, 10), QStringLiteral("Queen of hearts. Won 20"));
+        QCOMPARE(a11y::doubleUpAnnouncement(3, 7, false, 0, 10), QStringLiteral("7 of clubs. Lost 10"));
+        QCOMPARE(a11y::doubleUpAnnouncement(3, 7, false, 0, 0), QStringLiteral("7 of clubs. Lost"));
+    }
+
+    void top10RowsReadNameThenScore()
+    {
+        QCOMPARE(a11y::top10Row(QStringLiteral("Lady Luck"), 10), QStringLiteral("Lady Luck, 10"));
+        // A player's name is read as typed, "&" included.
+        QCOMPARE(a11y::top10Row(QStringLiteral("M&M"), 85), QStringLiteral("M&M, 85"));
+        QCOMPARE(a11y::top10Entered(0), QStringLiteral("Added to the Top 10 at place 1"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAccessibleNames)
+#include "test_accessible_names.moc"
