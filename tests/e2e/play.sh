@@ -35,8 +35,16 @@ key h; sleep 0.3
 [ "$(area_hash 200 16 30 0)" != "$title" ] && pass "h changes the header" || fail "the header did not change after h"
 key c c; sleep 0.3
 
-key section
-if list=$(wait_window "TOP 10 of Orvanta Luckwell" 5); then
+# "§" is not on the test display's keymap: xdotool maps it onto a spare key for the moment
+# of the press, and a busy program can read the key after the mapping is gone. So the key
+# is tried again, a few times, until the list is there.
+list=""
+for _ in 1 2 3; do
+    xdotool windowfocus --sync "$id" 2>/dev/null
+    key section
+    list=$(wait_window "TOP 10 of Orvanta Luckwell" 4) && break
+done
+if [ -n "$list" ]; then
     pass "§ opens the Top 10"
     screenshot top10
     # Without a window manager the new window may not have the keyboard yet on a busy machine.
