@@ -2,6 +2,7 @@
 // listening and with a reader listening, and the end-of-spin announcement alone. Not a test;
 // run with QT_QPA_PLATFORM=offscreen from a build configured with -DLUCKWELL_BENCH=ON.
 
+#include "bench/machine.h"
 #include "platform/accessibility.h"
 #include "support/fixtures.h"
 
@@ -40,11 +41,10 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     MachineFixture m;
-    if (!m.load())
+    Hedelma* shown = loadShownMachine(m);
+    if (!shown)
         return 1;
-    Hedelma& w = *m.window;
-    w.show();
-    QApplication::processEvents();
+    Hedelma& w = *shown;
     // Every phase ends at its 40th step or so: about a hundred steps a spin, as a middling
     // real one.
     m.random.fallback = 39.5 / 1000;

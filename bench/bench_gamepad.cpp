@@ -5,6 +5,7 @@
 // Max runs the step ten times a second. On the test fakes; run with QT_QPA_PLATFORM=offscreen
 // SDL_AUDIODRIVER=dummy from a build configured with -DLUCKWELL_BENCH=ON. Prints one line.
 
+#include "bench/machine.h"
 #include "bench/measure.h"
 #include "core/app_settings.h"
 #include "platform/sdl_services.h"
@@ -46,11 +47,10 @@ int main(int argc, char** argv)
     }
 
     MachineFixture m;
-    if (!m.load())
+    Hedelma* shown = loadShownMachine(m);
+    if (!shown)
         return 1;
-    Hedelma& w = *m.window;
-    w.show();
-    QApplication::processEvents();
+    Hedelma& w = *shown;
     AppSettings.Pad = 1;
     w.Nuoli->show();
     const double centred = measure(20000, [&](int) { w.Gamepad_Step(); });

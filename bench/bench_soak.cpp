@@ -2,6 +2,7 @@
 // fakes and clock (QT_QPA_PLATFORM=offscreen). Memory that grows with either shows here: the
 // resident size is taken every 1,000 spins and every 100 openings, and printed on one line.
 
+#include "bench/machine.h"
 #include "side/top10.h"
 #include "support/fixtures.h"
 
@@ -25,11 +26,10 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     MachineFixture m;
-    if (!m.load())
+    Hedelma* shown = loadShownMachine(m);
+    if (!shown)
         return 1;
-    Hedelma& w = *m.window;
-    w.show();
-    QApplication::processEvents();
+    Hedelma& w = *shown;
     m.random.fallback = 0.5;
 
     std::string spins, openings;

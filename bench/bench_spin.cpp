@@ -4,6 +4,7 @@
 // fakes; run with QT_QPA_PLATFORM=offscreen from a build configured with -DLUCKWELL_BENCH=ON.
 // Prints one line.
 
+#include "bench/machine.h"
 #include "bench/measure.h"
 #include "core/evaluation.h"
 #include "support/fixtures.h"
@@ -15,11 +16,10 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     MachineFixture m;
-    if (!m.load())
+    Hedelma* shown = loadShownMachine(m);
+    if (!shown)
         return 1;
-    Hedelma& w = *m.window;
-    w.show();
-    QApplication::processEvents();
+    Hedelma& w = *shown;
 
     const double pay = measure(200000, [&](int) { (void)evaluateMiddleRow(w); });
     const double step = measure(20000, [&](int) {
