@@ -27,10 +27,10 @@ struct Edition {
 
 // Oldest first. The first two characters of a caption pick its note.
 constexpr std::array<Edition, 7> Editions{{
-    {"#1 | Hedelmäpeli 0.9 (Jun 1998) FIN",
+    {"#1 | Orvanta Onni 0.9 (Jun 1998) FIN",
      "The first edition, shared with friends on a floppy disk: three reels, one bet and the eight "
      "fruits drawn by hand in a paint program."},
-    {"#2 | Hedelmäpeli 1.0 (Dec 1998) FIN",
+    {"#2 | Orvanta Onni 1.0 (Dec 1998) FIN",
      "Bets from 1 to 5, the Take button and a winnings counter of its own. The reels now read their "
      "fruits from the file Rullat.txt, so anyone can make the machine meaner or kinder."},
     {"#3 | Orvanta Luckwell 1.02 (Apr 1999) ENG",
