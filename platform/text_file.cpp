@@ -60,12 +60,6 @@ static std::optional<QByteArray> readBytes(const QString& path, qint64 maxBytes,
     return std::move(r.bytes);
 }
 
-std::optional<QString> readAll(const QString& path, QString* why)
-{
-    const auto bytes = readBytes(path, MaxBytes, fileread::Oversize::Refuse, why);
-    return bytes ? std::optional<QString>(decode(*bytes)) : std::nullopt;
-}
-
 static bool endsWord(char c)
 {
     return c == '\r' || c == '\n' || c == ',' || c == ' ' || c == '\t';

@@ -18,8 +18,6 @@ QString decode(const QByteArray& bytes);
 std::optional<unsigned char> windows1252Code(char32_t c);
 // Only ordinary files are read; where a reader gives nothing, why (when asked for) tells the
 // player why the file could not be read.
-// The whole file, decoded, or nothing when it cannot be read or is over MaxBytes.
-std::optional<QString> readAll(const QString& path, QString* why = nullptr);
 // The start of the file, for files whose reader needs only their beginning: all of it when
 // it is no longer than maxBytes, else its first maxBytes up to the last line end, comma or
 // blank in them, so that no word or character is cut in two. Nothing when it cannot be read.
