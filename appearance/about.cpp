@@ -54,11 +54,10 @@ constexpr std::array<Edition, 7> Editions{{
 
 } // namespace
 
-AboutBox::AboutBox(Hedelma& main)
-    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_main(main)
+AboutBox::AboutBox(Hedelma& main) : QDialog(&main, windows::SideWindow), m_main(main)
 {
     setWindowTitle(QStringLiteral("About"));
-    setFixedSize(units::px(WidthTwips), units::px(HeightTwips));
+    windows::setFixedTwips(*this, WidthTwips, HeightTwips);
     setFont(units::font(QStringLiteral("Arial"), 8.25));
     // The bare window takes the pointer's moves: crossing it clears the bold entry.
     setMouseTracking(true);

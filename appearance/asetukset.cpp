@@ -46,11 +46,10 @@ QLineEdit* readOnlyBox(QWidget* parent, int left, int top, int width, int height
 
 } // namespace
 
-Asetukset::Asetukset(Hedelma& main)
-    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_main(main)
+Asetukset::Asetukset(Hedelma& main) : QDialog(&main, windows::SideWindow), m_main(main)
 {
     setWindowTitle(QStringLiteral("Settings"));
-    setFixedSize(units::px(WidthTwips), units::px(HeightTwips));
+    windows::setFixedTwips(*this, WidthTwips, HeightTwips);
     setFont(units::font(QStringLiteral("MS Sans Serif"), 8.25));
     buildControls();
     Form_Load();

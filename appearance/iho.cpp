@@ -8,6 +8,7 @@
 #include "platform/file_lists.h"
 #include "platform/text_file.h"
 #include "platform/units.h"
+#include "platform/windows.h"
 #include "rules/accessible_names.h"
 
 #include <QFileInfo>
@@ -66,11 +67,10 @@ QString Iho::entryText(int slot)
 }
 
 Iho::Iho(Hedelma& main, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_main(main)
+    : QDialog(parent, windows::SideWindow | Qt::WindowCloseButtonHint), m_main(main)
 {
     setWindowTitle(QStringLiteral("New skin"));
-    setFixedSize(units::px(WidthTwips), units::px(HeightTwips));
+    windows::setFixedTwips(*this, WidthTwips, HeightTwips);
     setFont(units::font(QStringLiteral("MS Sans Serif"), 8.25));
     buildControls();
     Form_Load();

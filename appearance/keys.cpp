@@ -39,11 +39,10 @@ constexpr std::array<Line, 10> Lines{{
 
 } // namespace
 
-Keys::Keys(Hedelma& main)
-    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_main(main)
+Keys::Keys(Hedelma& main) : QDialog(&main, windows::SideWindow), m_main(main)
 {
     setWindowTitle(QStringLiteral("Keys"));
-    setFixedSize(units::px(WidthTwips), units::px(HeightTwips));
+    windows::setFixedTwips(*this, WidthTwips, HeightTwips);
     setModal(false);
     const QFont plain = units::font(QStringLiteral("MS Sans Serif"), 8.25);
     for (const Line& line : Lines) {

@@ -2,6 +2,7 @@
 
 #include "core/app_settings.h"
 #include "platform/desktop.h"
+#include "platform/windows.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -46,7 +47,7 @@ Hedelma::Hedelma(const Platform& platform, QWidget* parent)
       m_endProgram([] { QCoreApplication::exit(0); })
 {
     setWindowTitle(GameTitle);
-    setFixedSize(units::px(WidthTwips), units::px(HeightTwips));
+    windows::setFixedTwips(*this, WidthTwips, HeightTwips);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 

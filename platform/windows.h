@@ -1,11 +1,23 @@
 #pragma once
-// The two ways a window of the game opens.
+// The game's windows: their frame and fixed size, and the two ways one opens.
+
+#include "platform/units.h"
 
 #include <QDialog>
 #include <QPointer>
 #include <QWidget>
 
 namespace windows {
+
+// The frame of the game's side windows: a title, a fixed border and no window buttons of
+// their own (each closes through its own controls).
+inline constexpr Qt::WindowFlags SideWindow = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+
+// A window's fixed client size, given in twips.
+inline void setFixedTwips(QWidget& window, int widthTwips, int heightTwips)
+{
+    window.setFixedSize(units::px(widthTwips), units::px(heightTwips));
+}
 
 // Runs a freshly made modal window to its end and destroys it; returns what exec() gave. The
 // window lives just for this call. It is held by a guarded pointer rather than on the stack:

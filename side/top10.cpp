@@ -75,11 +75,10 @@ Label* plainLabel(QWidget* parent, Qt::Alignment alignment, Label::Fit fit)
 
 } // namespace
 
-Top10::Top10(Hedelma& main)
-    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_main(main)
+Top10::Top10(Hedelma& main) : QDialog(&main, windows::SideWindow), m_main(main)
 {
     setWindowTitle(QStringLiteral("TOP 10 of Orvanta Luckwell"));
-    setFixedSize(units::px(WidthTwips), units::px(HeightTwips));
+    windows::setFixedTwips(*this, WidthTwips, HeightTwips);
     useListPalette();
     // Takes up the class's palette at once, not only when the window is first polished.
     setPalette(QPalette());

@@ -17,11 +17,10 @@ constexpr int HeightTwips = 3855;
 constexpr int PictureSide = 375;
 } // namespace
 
-Voitot::Voitot(Hedelma& main)
-    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_main(main)
+Voitot::Voitot(Hedelma& main) : QDialog(&main, windows::SideWindow), m_main(main)
 {
     setWindowTitle(QStringLiteral("Winning combinations"));
-    setFixedSize(units::px(WidthTwips), units::px(HeightTwips));
+    windows::setFixedTwips(*this, WidthTwips, HeightTwips);
     setModal(false);
     buildControls();
     Form_Load();

@@ -29,12 +29,6 @@ void standAt(Hedelma& w, int k, int p)
         w.stepReel(k);
 }
 
-// A stop draw that makes a phase of bound B end at step T.
-double stopAt(int T, int B)
-{
-    return (T + 0.5) / B;
-}
-
 } // namespace
 
 class TestOddsMachine : public QObject {

@@ -11,16 +11,6 @@
 #include <QTimer>
 #include <QtTest>
 
-namespace {
-
-// A stop draw that makes a phase of bound B end at step T.
-double stopAt(int T, int B)
-{
-    return (T + 0.5) / B;
-}
-
-} // namespace
-
 class TestPlay : public QObject {
     Q_OBJECT
 private Q_SLOTS:

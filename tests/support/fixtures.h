@@ -57,6 +57,12 @@ void resetAppSettings();
 // returns the steps it took.
 int finishSpin(Hedelma& w);
 
+// A stop draw that makes a phase of bound B (1000, 800, 600) end at its step T.
+inline double stopAt(int T, int B)
+{
+    return (T + 0.5) / B;
+}
+
 // Answers the next modal window that opens while it lives: the handler gets the window as
 // soon as it is the active modal one. Scoped, so a window that never opens leaves nothing
 // behind to fire in a later test.
