@@ -368,6 +368,9 @@ private Q_SLOTS:
         QTest::newRow("empty") << QString();
         QTest::newRow("ascii") << QStringLiteral("Lady Luck");
         QTest::newRow("utf-8") << QStringLiteral("Jyrki Ö. 😀");
+        QTest::newRow("quotes, commas") << QStringLiteral("\"Ace\", 'King', Queen");
+        QTest::newRow("leading blanks") << QStringLiteral("   85");
+        QTest::newRow("ini specials") << QStringLiteral("§½ ÄÖ; =\\#[x] %41");
         QTest::newRow("markup") << QStringLiteral("<b>x</b> & R&D");
     }
     void scrambleTwiceGivesTheBytesBack()

@@ -115,7 +115,9 @@ class TestTop10 : public QObject {
 private Q_SLOTS:
     // --- Scramble and the store ---
 
-    void scrambleTwiceGivesTheTextBackAndSurvivesTheSettingsFile_data()
+    // The scramble's own rules are tested with the other rules; here, what the settings file
+    // keeps of its stored form.
+    void scrambledTextSurvivesTheSettingsFile_data()
     {
         QTest::addColumn<QString>("plain");
         QTest::newRow("empty") << QString();
@@ -126,15 +128,9 @@ private Q_SLOTS:
         QTest::newRow("ini specials") << QStringLiteral("§½ ÄÖ; =\\#[x] %41");
         QTest::newRow("markup") << QStringLiteral("<b>x</b> & R&D");
     }
-    void scrambleTwiceGivesTheTextBackAndSurvivesTheSettingsFile()
+    void scrambledTextSurvivesTheSettingsFile()
     {
         QFETCH(QString, plain);
-        const QByteArray bytes = plain.toUtf8();
-        const QByteArray once = Scramble(bytes);
-        QCOMPARE(once.size(), bytes.size());
-        QCOMPARE(Scramble(once), bytes);
-        QCOMPARE(unscrambledFromStore(scrambledForStore(plain)), plain);
-
         QTemporaryDir dir;
         {
             IniSettingsStore store(dir.path());
