@@ -1,9 +1,12 @@
 #include "app/command_line.h"
 
+#include "app/translation.h"
+
 #include "core/strip_reader.h"
 #include "rules/odds.h"
 #include "rules/odds_report.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
@@ -102,11 +105,25 @@ std::optional<int> run(const QStringList& args, QTextStream& out, QTextStream& e
     return printOdds(file.isNull() ? StripFileName : file, json, out, err);
 }
 
+bool handledHere(const QStringList& args)
+{
+    return std::any_of(args.begin(), args.end(), [](const QString& a) {
+        return a == QLatin1String("--help") || a == QLatin1String("-h") || a == Json || a == Odds ||
+               a.startsWith(Odds + u'=');
+    });
+}
+
 std::optional<int> run(int argc, char* argv[])
 {
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
+    if (!handledHere(args))
+        return std::nullopt;
+    // The help and the odds speak the player's language too, and a translation needs an
+    // application object: a bare one, with no display, sound or window behind it.
+    QCoreApplication app(argc, argv);
+    const Translations translations;
     QTextStream out(stdout);
     QTextStream err(stderr);
     return run(args, out, err);

@@ -17,5 +17,7 @@ std::optional<int> run(const QStringList& args, QTextStream& out, QTextStream& e
 std::optional<int> run(int argc, char* argv[]);
 
 QString helpText();
+// Whether run() answers this command line itself rather than starting the game.
+bool handledHere(const QStringList& args);
 
 } // namespace commandline

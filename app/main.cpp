@@ -1,6 +1,7 @@
 // Orvanta Luckwell: the program. Makes the real platform services and the machine.
 
 #include "app/command_line.h"
+#include "app/translation.h"
 #include "core/hedelma.h"
 #include "platform/file_lists.h"
 #include "platform/picture.h"
@@ -39,6 +40,8 @@ int main(int argc, char* argv[])
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QImageReader::setAllocationLimit(Picture::AllocationLimitMb);
+    // The player's language, before the first window makes its captions.
+    const Translations translations;
 
     SdlSystem sdl;
     SdlSound sound(sdl);

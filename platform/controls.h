@@ -106,6 +106,7 @@ public:
     QColor backColor() const { return m_backColor; }
     void setTransparent(bool on);
     void setAutoSize(bool on);
+    bool autoSize() const { return m_autoSize; }
     void setAlignment(Qt::Alignment a);
     Qt::Alignment alignment() const { return m_alignment; }
     void setCaptionFont(const QFont& f);
@@ -118,9 +119,11 @@ public:
     void setMnemonic(bool on);
     bool mnemonic() const { return m_mnemonic; }
     void setFit(Fit fit);
+    Fit fitMode() const { return m_fit; }
     // Breaks the caption into lines at word boundaries (and at its line breaks) to fit the
     // label's width; a label with wrapping does not size itself.
     void setWordWrap(bool on);
+    bool wordWrap() const { return m_wordWrap; }
     // Room in pixels kept free before the caption, inside the label.
     void setIndent(int pixels);
 

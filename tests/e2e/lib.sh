@@ -7,6 +7,9 @@ export HOME="$E2E_TMP/home" XDG_CONFIG_HOME="$E2E_TMP/config" XDG_RUNTIME_DIR="$
 mkdir -p "$HOME" "$XDG_CONFIG_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+# The game speaks the desktop's language; the tests read its English texts whatever the
+# language of the machine they run on. finnish.sh asks for Finnish itself.
+export LANGUAGE=en
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
 XVFB_PID=""
