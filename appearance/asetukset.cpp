@@ -12,6 +12,7 @@
 #include "platform/windows.h"
 #include "rules/accessible_names.h"
 #include "rules/font_caption.h"
+#include "rules/hover_help.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -160,7 +161,7 @@ void Asetukset::buildControls()
 void Asetukset::Form_Load()
 {
     centreOnScreen(*this, m_main.platform().screen);
-    Skin->setText(AppSettings.SkinName);
+    Skin->setText(hover::shownSkinName(AppSettings.SkinName));
     Skin->setCursorPosition(0);
 
     // Going to the drive moves the folder list to that drive's current folder, and every move
@@ -204,7 +205,7 @@ void Asetukset::Fi_DblClick(const QString& path)
         return;
     AppSettings.SkinFile = path.left(path.size() - 4);
     LoadSkin(m_main, AppSettings.SkinFile);
-    Skin->setText(AppSettings.SkinName);
+    Skin->setText(hover::shownSkinName(AppSettings.SkinName));
     Skin->setCursorPosition(0);
 }
 
@@ -218,7 +219,7 @@ void Asetukset::NORMskin_Click()
     m_main.ApplyButtonFaces();
     AppSettings.SkinName = QStringLiteral("<default>");
     AppSettings.SkinFile.clear();
-    Skin->setText(AppSettings.SkinName);
+    Skin->setText(hover::shownSkinName(AppSettings.SkinName));
 }
 
 void Asetukset::NEWskin_Click()

@@ -3,6 +3,7 @@
 
 #include "core/app_settings.h"
 #include "core/hedelma.h"
+#include "rules/accessible_names.h"
 
 void Hedelma::Key(int KeyAscii)
 {
@@ -44,6 +45,24 @@ void Hedelma::Key(int KeyAscii)
         showTop10();
         return;
     default:
+        commandByAccessKey(KeyAscii);
         return;
+    }
+}
+
+void Hedelma::commandByAccessKey(int KeyAscii)
+{
+    // The keys above hold in every language. A translated caption may underline a letter of its
+    // own where its word has none of them (the Finnish "&Panos" for Bet): that letter gives
+    // the command as well. In English the captions underline r, t, b and d, which the table
+    // has already taken, so nothing reaches this.
+    void (Hedelma::*const commands[4])() = {&Hedelma::Pyöritä_Click, &Hedelma::Lunasta_Click,
+                                            &Hedelma::Nosta_Click, &Hedelma::Tuplaus_Click};
+    for (size_t i = 0; i < Nimit.size(); ++i) {
+        const QChar letter = a11y::mnemonicOf(Nimit[i]->caption()).toLower();
+        if (letter.isLetter() && KeyAscii == letter.unicode()) {
+            (this->*commands[i])();
+            return;
+        }
     }
 }

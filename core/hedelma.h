@@ -248,6 +248,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override; // controls/header.cpp: the background
 
 private:
+    void commandByAccessKey(int KeyAscii); // controls/keyboard.cpp
     void buildControls();
     void buildTitleBar();
     void wireControls();

@@ -1,10 +1,13 @@
 #include "rules/hover_help.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace hover {
 
 namespace {
+
+constexpr const char* DefaultSkinName = QT_TRANSLATE_NOOP("HoverHelp", "<default>");
 
 constexpr const char* Roll = "Roll!";
 constexpr const char* Take = "Move your won credits to money";
@@ -74,12 +77,19 @@ std::optional<QString> backgroundText(int mode, const QString& gameTitle, const 
     case GameTitleMode:
         return gameTitle;
     case SkinTitleMode:
-        return skinName;
+        return shownSkinName(skinName);
     case HelpMode:
         return QString();
     default:
         return std::nullopt;
     }
+}
+
+QString shownSkinName(const QString& stored)
+{
+    if (stored == QLatin1String(DefaultSkinName))
+        return QCoreApplication::translate("HoverHelp", DefaultSkinName);
+    return stored;
 }
 
 } // namespace hover

@@ -41,5 +41,8 @@ inline constexpr int HelpMode = 2;
 // What the header line shows over the window background: the game title, the skin title, or
 // nothing in help mode. An unknown mode gives no text at all, and the line is left alone.
 std::optional<QString> backgroundText(int mode, const QString& gameTitle, const QString& skinName);
+// The title a skin is shown by: its own, or for the built-in look, whose stored title is
+// "<default>", that word in the player's language. The stored title stays as it is.
+QString shownSkinName(const QString& stored);
 
 } // namespace hover

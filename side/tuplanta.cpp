@@ -393,6 +393,13 @@ void Tuplanta::Form_KeyDown(int KeyCode, int)
         SMALL_Click();
         break;
     default:
+        // A translated caption's own access letter (the Finnish "&Iso", "&Pieni") guesses too;
+        // b and s hold in every language.
+        if (const QChar big = a11y::mnemonicOf(BIG->text()); big.isLetter() && KeyCode == big.unicode())
+            BIG_Click();
+        else if (const QChar small = a11y::mnemonicOf(SMALL->text());
+                 small.isLetter() && KeyCode == small.unicode())
+            SMALL_Click();
         break;
     }
 }

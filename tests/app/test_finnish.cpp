@@ -368,6 +368,31 @@ private Q_SLOTS:
         QCOMPARE(sharedKeys(en, fi), QString());
     }
 
+    // The Finnish captions underline p (Panos, Bet) and u (Tuplaa, Double) on the main window
+    // and i (Iso, Big) in the double-up: those letters act, beside b, d and s, which act in
+    // every language.
+    void finnishAccessLettersActBesideTheKeysOfEveryLanguage()
+    {
+        for (bool finnish : {false, true}) {
+            resetAppSettings();
+            std::unique_ptr<Translations> fi;
+            if (finnish)
+                fi = std::make_unique<Translations>(QStringList{QStringLiteral("fi")});
+            MachineFixture m;
+            QVERIFY(m.load());
+            Hedelma& w = *m.window;
+            w.Key('p');
+            QCOMPARE(w.Panos->value(), finnish ? 2 : 1);
+            w.Key('b');
+            QCOMPARE(w.Panos->value(), finnish ? 3 : 2);
+            Tuplanta t(w);
+            t.Form_KeyDown(Qt::Key_I, 0);
+            QCOMPARE(t.BIG->font().bold(), finnish);
+            t.Form_KeyDown(Qt::Key_P, 0);
+            QCOMPARE(t.SMALL->font().bold(), finnish);
+        }
+    }
+
     void headerHelpIsFinnishAndFitsTheHeaderLine()
     {
         MachineFixture m;
