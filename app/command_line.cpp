@@ -32,18 +32,11 @@ int usageError(QTextStream& err, const QString& what)
 // The toolkit's own options, which QApplication takes off the command line itself: the
 // game lets them through and refuses everything else before a display is opened. Qt reads
 // each with one dash or two.
-const QStringList QtOptionsWithValue = {
-    QStringLiteral("platform"),        QStringLiteral("platformpluginpath"),
-    QStringLiteral("platformtheme"),   QStringLiteral("plugin"),
-    QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
-    QStringLiteral("qwindowtitle"),    QStringLiteral("session"),
-    QStringLiteral("display"),         QStringLiteral("name"),
-    QStringLiteral("title"),           QStringLiteral("geometry"),
-    QStringLiteral("style"),           QStringLiteral("stylesheet"),
-    QStringLiteral("visual"),
-};
-const QStringList QtFlags = {QStringLiteral("reverse"), QStringLiteral("widgetcount"),
-                             QStringLiteral("nograb"), QStringLiteral("dograb"), QStringLiteral("sync")};
+const QStringList QtOptionsWithValue =
+    QStringLiteral("platform platformpluginpath platformtheme plugin qwindowgeometry qwindowicon "
+                   "qwindowtitle session display name title geometry style stylesheet visual")
+        .split(u' ');
+const QStringList QtFlags = QStringLiteral("reverse widgetcount nograb dograb sync").split(u' ');
 
 // The toolkit option's name without its dashes and any "=value", or a null string.
 QString qtOptionName(const QString& arg)
