@@ -109,7 +109,8 @@ Size sizeOf(const Label* l)
     const QFontMetrics fm(l->captionFont());
     const QString text = plain(l->caption());
     if (l->wordWrap())
-        return {fm.boundingRect(QRect(0, 0, l->width(), 100000), Qt::TextWordWrap, text).height(), l->height()};
+        return {fm.boundingRect(QRect(0, 0, l->width(), 100000), Qt::TextWordWrap, text).height(),
+                l->height()};
     const int wide = fm.horizontalAdvance(text);
     if (l->autoSize())
         return {wide, roomRightOf(l) - l->x()};
@@ -144,12 +145,13 @@ QList<Text> walk(QWidget* window)
         if (!w->accessibleDescription().isEmpty())
             out << Text{where + QStringLiteral(" (described)"), w->accessibleDescription(), QChar(), {}};
         if (auto* l = qobject_cast<Label*>(w)) {
-            out << Text{where, l->caption(), l->mnemonic() ? accessKeyOf(l->caption()) : QChar(),
-                        sizeOf(l)};
+            out << Text{where, l->caption(), l->mnemonic() ? accessKeyOf(l->caption()) : QChar(), sizeOf(l)};
         } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             out << Text{where, b->text(), accessKeyOf(b->text()), sizeOf(b)};
         } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
-            out << Text{where, g->title(), accessKeyOf(g->title()),
+            out << Text{where,
+                        g->title(),
+                        accessKeyOf(g->title()),
                         {QFontMetrics(g->font()).horizontalAdvance(g->title()), g->width() - 16}};
         } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
             out << Text{where, e->text(), QChar(), {}};
@@ -163,7 +165,9 @@ QList<Text> walk(QWidget* window)
             const QFontMetrics fm(list->font());
             for (int i = 0; i < list->count(); ++i) {
                 const QString item = list->item(i)->text();
-                out << Text{where + QStringLiteral(" item %1").arg(i), item, QChar(),
+                out << Text{where + QStringLiteral(" item %1").arg(i),
+                            item,
+                            QChar(),
                             {fm.horizontalAdvance(item), list->viewport()->width() - 4}};
             }
         } else if (auto* menu = qobject_cast<QMenu*>(w)) {
