@@ -1,8 +1,8 @@
 #include "app/command_line.h"
 
 #include "core/strip_reader.h"
+#include "presentation/odds_report.h"
 #include "rules/odds.h"
-#include "rules/odds_report.h"
 
 #include <QTextStream>
 #include <algorithm>

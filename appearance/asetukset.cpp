@@ -6,12 +6,12 @@
 #include "core/hedelma.h"
 #include "core/skin.h"
 #include "platform/accessibility.h"
-#include "platform/controls.h"
 #include "platform/file_lists.h"
 #include "platform/units.h"
-#include "platform/windows.h"
-#include "rules/accessible_names.h"
-#include "rules/font_caption.h"
+#include "platform/widgets.h"
+#include "platform/window_kit.h"
+#include "presentation/accessibility.h"
+#include "presentation/font_caption.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -21,7 +21,7 @@
 
 void Hedelma::showSettings()
 {
-    windows::runModal(new Asetukset(*this));
+    window_kit::runModal(new Asetukset(*this));
 }
 
 namespace {
@@ -46,10 +46,10 @@ QLineEdit* readOnlyBox(QWidget* parent, int left, int top, int width, int height
 
 } // namespace
 
-Asetukset::Asetukset(Hedelma& main) : QDialog(&main, windows::SideWindow), m_main(main)
+Asetukset::Asetukset(Hedelma& main) : QDialog(&main, window_kit::SideWindow), m_main(main)
 {
     setWindowTitle(QStringLiteral("Settings"));
-    windows::setFixedTwips(*this, WidthTwips, HeightTwips);
+    window_kit::setFixedTwips(*this, WidthTwips, HeightTwips);
     setFont(units::font(QStringLiteral("MS Sans Serif"), 8.25));
     buildControls();
     Form_Load();
@@ -223,7 +223,7 @@ void Asetukset::NORMskin_Click()
 
 void Asetukset::NEWskin_Click()
 {
-    windows::runModal(new Iho(m_main, this));
+    window_kit::runModal(new Iho(m_main, this));
     // The creator saves into the folder shown here: its new skin is in the list at once.
     lists->refresh();
 }

@@ -4,9 +4,7 @@
 
 #include "core/app_settings.h"
 #include "core/hedelma.h"
-#include "rules/hover_help.h"
-
-#include <QMouseEvent>
+#include "presentation/hover_help.h"
 
 namespace {
 
@@ -24,15 +22,6 @@ void help(Hedelma& w, const char* control, int index = -1)
 void Hedelma::SetHeader(const QString& Name)
 {
     Otsike->setCaption(Name); // the label redraws only when the text really changes
-}
-
-void Hedelma::mouseMoveEvent(QMouseEvent* event)
-{
-    // Only moves that no enabled control took arrive here: hidden and disabled controls let
-    // them through.
-    const QPointF p = event->position();
-    Form_MouseMove(Control::buttonSet(event->buttons()), Control::shiftState(event->modifiers()),
-                   units::twipsF(p.x()), units::twipsF(p.y()));
 }
 
 void Hedelma::Form_MouseMove(int, int, float, float)

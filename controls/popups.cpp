@@ -3,7 +3,7 @@
 #include "core/app_settings.h"
 #include "core/hedelma.h"
 #include "platform/desktop.h"
-#include "rules/hover_help.h"
+#include "presentation/hover_help.h"
 
 #include <QMenu>
 

@@ -8,8 +8,8 @@
 #include "core/app_settings.h"
 #include "core/hedelma.h"
 #include "platform/desktop.h"
-#include "rules/hover_help.h"
-#include "rules/window_place.h"
+#include "presentation/hover_help.h"
+#include "presentation/window_place.h"
 
 namespace {
 
@@ -136,6 +136,9 @@ void Hedelma::moveWindowTo(int leftTwips, int topTwips)
 
 void Hedelma::wireOwnControls()
 {
+    connect(Poistutaan, &Control::clicked, this, [this] { Poistutaan_Click(); });
+    connect(Kutistetaan, &Control::clicked, this, [this] { Kutistetaan_Click(); });
+    connect(Keskitetään, &Control::clicked, this, [this] { Keskitetään_Click(); });
     using H = Hedelma;
     // A control's three mouse signals to three handlers of the window.
     auto wire = [this](Control* c, void (H::*down)(int, int, float, float),

@@ -1,6 +1,7 @@
 // Bet, Take and Double, and the captions that forward their clicks to the buttons.
 
 #include "core/hedelma.h"
+#include "core/window_parts.h"
 #include "rules/money.h"
 
 void Hedelma::Nosta_Click()
@@ -32,7 +33,7 @@ void Hedelma::Tuplaus_Click()
     if (!Vilkku->enabled() || Voitettu->value() <= 0)
         return;
     holdDispatcher();
-    showDoubleUp();
+    m_parts->showDoubleUp(*this);
     releaseDispatcher();
 }
 

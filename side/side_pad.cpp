@@ -1,7 +1,7 @@
 #include "side/side_pad.h"
 
 #include "core/hedelma.h"
-#include "platform/controls.h"
+#include "platform/widgets.h"
 #include "rules/gamepad.h"
 
 SidePad::SidePad(Hedelma& main, PadArrow& arrow, std::array<QWidget*, 2> targets,

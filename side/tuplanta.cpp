@@ -2,8 +2,8 @@
 
 #include "core/hedelma.h"
 #include "platform/accessibility.h"
-#include "platform/windows.h"
-#include "rules/accessible_names.h"
+#include "platform/window_kit.h"
+#include "presentation/accessibility.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -462,5 +462,5 @@ void Hedelma::showDoubleUp()
 {
     auto* card = new Tuplanta(*this);
     card->setCardBackColor(Win->backColor().value_or(QColor(Qt::blue)));
-    windows::runModal(card);
+    window_kit::runModal(card);
 }

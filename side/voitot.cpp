@@ -3,10 +3,10 @@
 #include "core/evaluation.h"
 #include "core/hedelma.h"
 #include "platform/accessibility.h"
-#include "platform/controls.h"
 #include "platform/units.h"
-#include "platform/windows.h"
-#include "rules/paytable.h"
+#include "platform/widgets.h"
+#include "platform/window_kit.h"
+#include "presentation/paytable.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -17,10 +17,10 @@ constexpr int HeightTwips = 3855;
 constexpr int PictureSide = 375;
 } // namespace
 
-Voitot::Voitot(Hedelma& main) : QDialog(&main, windows::SideWindow), m_main(main)
+Voitot::Voitot(Hedelma& main) : QDialog(&main, window_kit::SideWindow), m_main(main)
 {
     setWindowTitle(QStringLiteral("Winning combinations"));
-    windows::setFixedTwips(*this, WidthTwips, HeightTwips);
+    window_kit::setFixedTwips(*this, WidthTwips, HeightTwips);
     setModal(false);
     buildControls();
     Form_Load();
@@ -126,5 +126,5 @@ void Voitot::Ok_Click()
 void Hedelma::showPaytable()
 {
     // Only the first showing loads it: once open it keeps its values.
-    windows::showModeless(m_voitot, [this] { return new Voitot(*this); });
+    window_kit::showModeless(m_voitot, [this] { return new Voitot(*this); });
 }

@@ -3,7 +3,7 @@
 
 #include "controls/popups.h"
 #include "core/app_settings.h"
-#include "rules/hover_help.h"
+#include "presentation/hover_help.h"
 #include "support/fixtures.h"
 
 #include <QAction>

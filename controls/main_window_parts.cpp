@@ -1,0 +1,27 @@
+#include "controls/main_window_parts.h"
+
+#include "core/hedelma.h"
+
+namespace {
+
+class MainWindowParts final : public WindowParts {
+public:
+    void attach(Hedelma& w) override { w.wireOwnControls(); }
+    void key(Hedelma& w, int KeyAscii) override { w.Key(KeyAscii); }
+    void gamepadStep(Hedelma& w) override { w.Gamepad_Step(); }
+    void backgroundMouseMove(Hedelma& w, int Button, int Shift, float X, float Y) override
+    {
+        w.Form_MouseMove(Button, Shift, X, Y);
+    }
+    void showTop10(Hedelma& w) override { w.showTop10(); }
+    void showDoubleUp(Hedelma& w) override { w.showDoubleUp(); }
+    void showPopupMenu(Hedelma& w) override { w.showPopupMenu(); }
+};
+
+} // namespace
+
+WindowParts& mainWindowParts()
+{
+    static MainWindowParts parts;
+    return parts;
+}
