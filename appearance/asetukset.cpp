@@ -210,12 +210,7 @@ void Asetukset::Fi_DblClick(const QString& path)
 
 void Asetukset::NORMskin_Click()
 {
-    m_main.setBackgroundPicture(m_main.Oripic[0]);
-    for (size_t i = 0; i < 4; ++i)
-        m_main.But[i] = m_main.Oripic[i + 1];
-    for (size_t i = 0; i < 8; ++i)
-        m_main.Kuvio[i] = m_main.Oripic[i + 5];
-    m_main.ApplyButtonFaces();
+    m_main.applyBuiltInSkin();
     AppSettings.SkinName = QStringLiteral("<default>");
     AppSettings.SkinFile.clear();
     Skin->setText(AppSettings.SkinName);
@@ -238,8 +233,7 @@ void Asetukset::SETfont_Click()
     if (!chosen || chosen->name.isEmpty() || !(chosen->points > 0))
         return;
     const QFont font = units::font(chosen->name, chosen->points, chosen->bold, chosen->italic);
-    for (Label* l : m_main.Labs)
-        l->setCaptionFont(font, chosen->points);
+    m_main.setCaptionFont(font, chosen->points);
     showFont(chosen->name, chosen->points, chosen->bold, chosen->italic);
     AppSettings.FontName = chosen->name;
     AppSettings.FontSize = fonts::storedSize(chosen->points);
@@ -255,7 +249,7 @@ void Asetukset::SETcolor_Click()
         return;
     CURcolor->setBackColor(*chosen);
     AppSettings.Color = units::bgrFromColor(*chosen);
-    m_main.Win->setBackColor(units::colorFromBgr(AppSettings.Color));
+    m_main.setBlinkColour(units::colorFromBgr(AppSettings.Color));
 }
 
 void Asetukset::SETtext_Click()

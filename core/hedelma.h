@@ -92,6 +92,19 @@ public:
     void Tuplaus_Click(); // Double
     void Nimit_Click(int Index);
 
+    // --- what the side windows change (core/commands.cpp): they call these rather than
+    // write the counters, captions and picture holders themselves ---
+    // The double-up card settled: the winnings not yet taken and the last win.
+    void setDoubleUpResult(std::int64_t winnings, std::int64_t lastWin);
+    // A new game after a Top 10 entry: the money back at 20, bet 1, nothing won.
+    void startNewGame();
+    // The built-in skin over whatever skin is on.
+    void applyBuiltInSkin();
+    // The font of the five counter captions, and its size in points as the settings keep it.
+    void setCaptionFont(const QFont& font, double points);
+    // The colour of the blink band over the middle row.
+    void setBlinkColour(const QColor& colour);
+
     // --- holds (core/holds.cpp) ---
     void Pitoa_MouseDown(int Index, int Button, int Shift, float X, float Y);
     void Lukitext_MouseDown(int Index, int Button, int Shift, float X, float Y);

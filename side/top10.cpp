@@ -293,10 +293,7 @@ void Top10::Lisää_Click()
     accessibility::announce(this, a11y::top10Entered(*place));
     Lisää->setEnabled(false);
 
-    m_main.Rahat->setValue(20);
-    m_main.Voitettu->setValue(0);
-    m_main.Yhteen->setValue(0);
-    m_main.Panos->setValue(1);
+    m_main.startNewGame();
 
     Lisää->setDefault(false);
     Poistu->setDefault(true);

@@ -313,8 +313,7 @@ void Tuplanta::Arvonta(int Isopieni)
     const std::int64_t stake = m_main.Viime->value();
     const bool won = doubleup::guessWins(value, Isopieni);
     const doubleup::Stake after = doubleup::settle({stake, m_main.Voitettu->value()}, won);
-    m_main.Voitettu->setValue(after.Voitettu);
-    m_main.Viime->setValue(after.Viime);
+    m_main.setDoubleUpResult(after.Voitettu, after.Viime);
     m_spoken = {suit, value, won, stake, false};
 
     Veto->setInterval(FirstIntervalMs);

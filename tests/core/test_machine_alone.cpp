@@ -41,7 +41,8 @@ private Q_SLOTS:
             // Every reel all cherries (fruit 0): the middle row always pays.
             QFile f(QDir(data.path()).filePath(QStringLiteral("Rullat.txt")));
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(QByteArray("0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n0,0,0,0,0,0,0,0,0,0,0,0\n0,0,0,0,0,0,0,0,0,0\n"));
+            f.write(
+                QByteArray("0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n0,0,0,0,0,0,0,0,0,0,0,0\n0,0,0,0,0,0,0,0,0,0\n"));
         }
         const QString previous = QDir::currentPath();
         QDir::setCurrent(data.path());
