@@ -2,6 +2,7 @@
 // four command buttons and three places on the title bar), moved by the stick along fixed
 // paths and pressed by any button. Max polls it between spins, ten times a second.
 
+#include "controls/title_bar.h"
 #include "core/app_settings.h"
 #include "core/hedelma.h"
 
@@ -50,8 +51,8 @@ void Hedelma::Gamepad_Step()
         padRedraw();
 
     if (r.PadButton == 0) {
-        PadDragX = DragX;
-        PadDragY = DragY;
+        PadDragX = TitleBar::of(*this).DragX;
+        PadDragY = TitleBar::of(*this).DragY;
         return;
     }
     padPress(r);
@@ -124,14 +125,14 @@ void Hedelma::padPress(const pad::Reading& r)
         // up; an addition past 16 bits is left undone and the window rests where it is.
         PadDragX = pad::addWithin16(PadDragX, MoveStepTwips * r.StickX);
         PadDragY = pad::addWithin16(PadDragY, MoveStepTwips * r.StickY);
-        Otsike_MouseMove(1, 0, PadDragX, PadDragY);
+        TitleBar::of(*this).Otsike_MouseMove(1, 0, PadDragX, PadDragY);
         break;
     case pad::Press::Close:
         if (AppSettings.Quit == 0 &&
             m_platform.messages.msgBox(this, QStringLiteral("Are you sure you want to leave?"),
                                        msgbox::YesNoQuestion, GameTitle) != msgbox::Yes)
             break;
-        Poistutaan_Click();
+        TitleBar::of(*this).Poistutaan_Click();
         return;
     }
     if (pad::pressCues(t))

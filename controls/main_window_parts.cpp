@@ -1,12 +1,17 @@
 #include "controls/main_window_parts.h"
 
+#include "controls/title_bar.h"
 #include "core/hedelma.h"
 
 namespace {
 
 class MainWindowParts final : public WindowParts {
 public:
-    void attach(Hedelma& w) override { w.wireOwnControls(); }
+    void attach(Hedelma& w) override
+    {
+        w.wireOwnControls();
+        new TitleBar(w); // a child of the window
+    }
     void key(Hedelma& w, int KeyAscii) override { w.Key(KeyAscii); }
     void gamepadStep(Hedelma& w) override { w.Gamepad_Step(); }
     void backgroundMouseMove(Hedelma& w, int Button, int Shift, float X, float Y) override

@@ -186,28 +186,9 @@ public:
     void Nimit_MouseDown(int Index, int Button, int Shift, float X, float Y);
     void Nimit_MouseUp(int Index, int Button, int Shift, float X, float Y);
 
-    // --- title bar (controls/title_bar.cpp) ---
-    // Wires every handler of the window's own controls: hover help, press visuals and the
-    // title bar (WindowParts::attach).
+    // --- wiring of the hover help and the press visuals (controls/header.cpp) ---
+    // The title bar is a part of its own (controls/title_bar.h).
     void wireOwnControls();
-    void Kutistetaan_Click(); // "_" minimise
-    void Keskitetään_Click(); // "+" centre
-    void Poistutaan_Click();  // "X" close
-    // A glyph is lit while its text has the button-face colour.
-    bool glyphLit(const Label* glyph) const;
-    // The drag of the title; the filler forwards to the title.
-    void Otsike_MouseDown(int Button, int Shift, float X, float Y);
-    void Otsike_MouseMove(int Button, int Shift, float X, float Y);
-    void Otsike_MouseUp(int Button, int Shift, float X, float Y);
-    void Otsike1_MouseDown(int Button, int Shift, float X, float Y);
-    void Otsike1_MouseMove(int Button, int Shift, float X, float Y);
-    void Otsike1_MouseUp(int Button, int Shift, float X, float Y);
-    // Moves the window to a new top-left corner (twips), clamped to the screen it belongs to.
-    // The drag and the gamepad's move both go through it.
-    void moveWindowTo(int leftTwips, int topTwips);
-    // Where the left button went down on the title, in twips: the drag measures from it.
-    std::int16_t DragX = 0;
-    std::int16_t DragY = 0;
 
     // --- popup menu (controls/popups.cpp), opened below the icon whatever the pointer's place ---
     void Kuvake_MouseDown(int Button, int Shift, float X, float Y);
@@ -305,9 +286,6 @@ private:
     std::function<void()> m_endProgram;
 
     // --- the windows' side (controls/, side/voitot.cpp, appearance/keys.cpp) ---
-    void setTitleBarColours(const QColor& back);
-    void lightGlyph(Label* glyph, bool lit);
-    void lightOnly(Label* glyph);
     void pressButton(ImageBox* button, bool down);
     Popups* m_popups = nullptr;
     QPointer<Voitot> m_voitot;

@@ -3,6 +3,7 @@
 // each target and its repeat while held, the window move with its growing offset, the close
 // question, and when the pad is read at all.
 
+#include "controls/title_bar.h"
 #include "core/app_settings.h"
 #include "side/top10.h"
 #include "side/tuplanta.h"
@@ -482,8 +483,8 @@ private Q_SLOTS:
         QVERIFY(m.loadWithPad());
         Hedelma& w = m.w();
         // A drag by the mouse grabbed the title at (1500, 105) twips and let go.
-        w.Otsike_MouseDown(1, 0, 1500, 105);
-        w.Otsike_MouseUp(1, 0, 1500, 105);
+        TitleBar::of(w).Otsike_MouseDown(1, 0, 1500, 105);
+        TitleBar::of(w).Otsike_MouseUp(1, 0, 1500, 105);
         const QPoint start = w.pos();
         m.pointAt(8);
         // A tick with no button takes up the grab point; held, the offset grows from it.
