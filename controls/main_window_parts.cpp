@@ -1,5 +1,6 @@
 #include "controls/main_window_parts.h"
 
+#include "controls/gamepad.h"
 #include "controls/title_bar.h"
 #include "core/hedelma.h"
 
@@ -10,10 +11,12 @@ public:
     void attach(Hedelma& w) override
     {
         w.wireOwnControls();
-        new TitleBar(w); // a child of the window
+        // Children of the window, made after its own wiring.
+        new TitleBar(w);
+        new PadCursor(w);
     }
     void key(Hedelma& w, int KeyAscii) override { w.Key(KeyAscii); }
-    void gamepadStep(Hedelma& w) override { w.Gamepad_Step(); }
+    void gamepadStep(Hedelma& w) override { PadCursor::of(w).Gamepad_Step(); }
     void backgroundMouseMove(Hedelma& w, int Button, int Shift, float X, float Y) override
     {
         w.Form_MouseMove(Button, Shift, X, Y);

@@ -195,20 +195,6 @@ public:
     void showPopupMenu(); // the menu as the icon opens it, for the gamepad
     Popups* popups();     // made on first use
 
-    // --- gamepad of the main window (controls/gamepad.cpp) ---
-    // One step of the pad between spins, while the gamepad setting is on: read, reveal the
-    // arrow, move it, press what it points at.
-    void Gamepad_Step();
-    // Reads joystick 0 into the program's one joystick record and tells what it shows. The
-    // double-up and Top 10 windows read the pad through this too.
-    pad::Reading readPad();
-    // The target under the arrow, 0 to 9.
-    int padTarget() const { return Nuoli->target(); }
-    // The emulated pointer of the window move, in twips; back at the title drag's origin
-    // whenever a step sees no button.
-    std::int16_t PadDragX = 0;
-    std::int16_t PadDragY = 0;
-
     // --- side windows, each opened by a member defined beside it ---
     void showTop10();    // side/top10.cpp, modal; the call returns when the window has closed
     void showDoubleUp(); // side/tuplanta.cpp, modal
@@ -290,10 +276,4 @@ private:
     Popups* m_popups = nullptr;
     QPointer<Voitot> m_voitot;
     QPointer<Keys> m_keys;
-    // the gamepad (controls/gamepad.cpp)
-    void padRedraw();
-    void padPress(const pad::Reading& r);
-    QWidget* padControl(pad::Spot spot) const;
-    JoyInfo m_joy;          // the one joystick record; starts centred with no button
-    bool m_padBusy = false; // a menu or question the pad opened is still open
 };

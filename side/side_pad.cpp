@@ -1,5 +1,6 @@
 #include "side/side_pad.h"
 
+#include "controls/gamepad.h"
 #include "core/hedelma.h"
 #include "platform/widgets.h"
 #include "rules/gamepad.h"
@@ -21,7 +22,7 @@ void SidePad::poll()
     // A message box of the window is open: a held button must not stack a second one on it.
     if (m_busy && m_busy())
         return;
-    pad::Reading r = m_main.readPad();
+    pad::Reading r = PadCursor::of(m_main).readPad();
     // The first press only wakes the gamepad up.
     if (m_arrow.isHidden() && r.PadButton == 1) {
         m_arrow.show();
