@@ -27,6 +27,7 @@ CMAKE
     cmake --build "$2" -j "$jobs" --target luckwell_screens >/dev/null
 }
 
+rm -rf "$work/before-src" "$work/after-src"
 mkdir -p "$work/before-src"
 git -C "$top" archive "$before" | tar -x -C "$work/before-src"
 build_screens "$work/before-src" "$work/before-build"
@@ -45,8 +46,9 @@ export QT_QPA_PLATFORM=xcb QT_FONT_DPI=96 SDL_AUDIODRIVER=dummy
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" && mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 
-"$work/before-build/luckwell_screens" "$work/shots-before"
-"$top/build-screens/luckwell_screens" "$work/shots-after"
+rm -rf "$work/shots-before" "$work/shots-after"
+timeout 120 "$work/before-build/luckwell_screens" "$work/shots-before"
+timeout 120 "$top/build-screens/luckwell_screens" "$work/shots-after"
 
 status=0
 for shot in "$work"/shots-before/*.png; do

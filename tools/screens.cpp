@@ -8,6 +8,7 @@
 #include "support/fixtures.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFont>
 #include <QPixmap>
@@ -32,7 +33,11 @@ void grabOpened(Hedelma& main, const char* name, const std::function<void()>& op
         QApplication::processEvents();
         save(modal, name);
         done = true;
-        modal->close();
+        // Some side windows close only through their own buttons: end the dialog itself.
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->done(0);
+        else
+            modal->close();
     });
     const auto before = QApplication::topLevelWidgets();
     open();
