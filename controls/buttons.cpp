@@ -1,7 +1,8 @@
 // The four command buttons press down like push buttons: while a mouse button is held on one,
 // it shows the skin's down face, its caption sinks by one pixel and the click cues sound. The
 // command itself runs on the click, which comes only with a release over the same control.
-// Commands from the keyboard or the gamepad skip all of this.
+// Commands from the keyboard or the gamepad skip all of this. Also the wiring of these
+// presses, and of the menu icon's.
 
 #include "core/hedelma.h"
 
@@ -83,4 +84,30 @@ void Hedelma::Nimit_MouseUp(int Index, int, int, float, float)
 {
     if (Index >= 0 && Index < 4)
         (this->*Ups[Index])(0, 0, 0, 0);
+}
+
+void Hedelma::wireOwnControls()
+{
+    using H = Hedelma;
+    // A press and a release of a control to two handlers of the window.
+    auto wire = [this](Control* c, void (H::*down)(int, int, float, float),
+                       void (H::*up)(int, int, float, float)) {
+        connect(c, &Control::mouseDown, this,
+                [this, down](int b, int s, float x, float y) { (this->*down)(b, s, x, y); });
+        if (up)
+            connect(c, &Control::mouseUp, this,
+                    [this, up](int b, int s, float x, float y) { (this->*up)(b, s, x, y); });
+    };
+    wire(Pyöritä, &H::Pyöritä_MouseDown, &H::Pyöritä_MouseUp);
+    wire(Lunasta, &H::Lunasta_MouseDown, &H::Lunasta_MouseUp);
+    wire(Nosta, &H::Nosta_MouseDown, &H::Nosta_MouseUp);
+    wire(Tuplaus, &H::Tuplaus_MouseDown, &H::Tuplaus_MouseUp);
+    for (int i = 0; i < 4; ++i) {
+        connect(Nimit[i], &Control::mouseDown, this,
+                [this, i](int b, int s, float x, float y) { Nimit_MouseDown(i, b, s, x, y); });
+        connect(Nimit[i], &Control::mouseUp, this,
+                [this, i](int b, int s, float x, float y) { Nimit_MouseUp(i, b, s, x, y); });
+    }
+    // The menu icon's press opens the popup menu (controls/popups.cpp).
+    wire(Kuvake, &H::Kuvake_MouseDown, nullptr);
 }

@@ -1,6 +1,7 @@
 #include "controls/main_window_parts.h"
 
 #include "controls/gamepad.h"
+#include "controls/header.h"
 #include "controls/title_bar.h"
 #include "core/hedelma.h"
 
@@ -13,13 +14,14 @@ public:
         w.wireOwnControls();
         // Children of the window, made after its own wiring.
         new TitleBar(w);
+        new HoverHelp(w);
         new PadCursor(w);
     }
     void key(Hedelma& w, int KeyAscii) override { w.Key(KeyAscii); }
     void gamepadStep(Hedelma& w) override { PadCursor::of(w).Gamepad_Step(); }
     void backgroundMouseMove(Hedelma& w, int Button, int Shift, float X, float Y) override
     {
-        w.Form_MouseMove(Button, Shift, X, Y);
+        HoverHelp::of(w).Form_MouseMove(Button, Shift, X, Y);
     }
     void showTop10(Hedelma& w) override { w.showTop10(); }
     void showDoubleUp(Hedelma& w) override { w.showDoubleUp(); }

@@ -155,24 +155,10 @@ public:
     // --- keyboard (controls/keyboard.cpp) ---
     void Key(int KeyAscii);
 
-    // --- header line and hover help (controls/header.cpp) ---
+    // --- header line (controls/header.cpp; the hover help that feeds it is a part of its
+    // own, controls/header.h) ---
     // The only writer of the header line.
     void SetHeader(const QString& Name);
-    // The background handler runs for a move over the window where no enabled control takes it.
-    void Form_MouseMove(int Button, int Shift, float X, float Y);
-    void Pyöritä_MouseMove(int Button, int Shift, float X, float Y);
-    void Lunasta_MouseMove(int Button, int Shift, float X, float Y);
-    void Nosta_MouseMove(int Button, int Shift, float X, float Y);
-    void Tuplaus_MouseMove(int Button, int Shift, float X, float Y);
-    void Nimit_MouseMove(int Index, int Button, int Shift, float X, float Y);
-    void Pitoa_MouseMove(int Index, int Button, int Shift, float X, float Y);
-    void Pito_MouseMove(int Index, int Button, int Shift, float X, float Y);
-    void Lukitext_MouseMove(int Index, int Button, int Shift, float X, float Y);
-    void Labs_MouseMove(int Index, int Button, int Shift, float X, float Y);
-    void Kuvake_MouseMove(int Button, int Shift, float X, float Y);
-    void Kutistetaan_MouseMove(int Button, int Shift, float X, float Y);
-    void Keskitetään_MouseMove(int Button, int Shift, float X, float Y);
-    void Poistutaan_MouseMove(int Button, int Shift, float X, float Y);
 
     // --- press visuals of the four command buttons (controls/buttons.cpp) ---
     void Pyöritä_MouseDown(int Button, int Shift, float X, float Y);
@@ -186,8 +172,9 @@ public:
     void Nimit_MouseDown(int Index, int Button, int Shift, float X, float Y);
     void Nimit_MouseUp(int Index, int Button, int Shift, float X, float Y);
 
-    // --- wiring of the hover help and the press visuals (controls/header.cpp) ---
-    // The title bar is a part of its own (controls/title_bar.h).
+    // Wires the press visuals and the menu icon's press (WindowParts::attach). The title bar,
+    // the hover help and the gamepad cursor are parts of their own (controls/title_bar.h,
+    // controls/header.h, controls/gamepad.h).
     void wireOwnControls();
 
     // --- popup menu (controls/popups.cpp), opened below the icon whatever the pointer's place ---

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QPixmap>
 #include <QTimer>
@@ -66,6 +67,13 @@ int main(int argc, char* argv[])
 
     MachineFixture m;
     m.random.fallback = 0.37;
+    // The settings window and the skin creator show the current folder: one of a fixed name,
+    // beside the output folder, so both builds show the same.
+    const QString data = QDir(g_out).absoluteFilePath(QStringLiteral("../data"));
+    QDir().mkpath(data);
+    QDir::setCurrent(data);
+    QFile::copy(QDir(m.dataDir()).filePath(QStringLiteral("Rullat.txt")),
+                QDir(data).filePath(QStringLiteral("Rullat.txt")));
     if (!m.load())
         return 1;
     Hedelma& w = *m.window;

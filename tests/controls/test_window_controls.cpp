@@ -1,6 +1,7 @@
 // The main window's own controls: the hover help and the glyph highlight, the press of the
 // command buttons, the drag of the title bar and the popup menu with its entries.
 
+#include "controls/header.h"
 #include "controls/popups.h"
 #include "controls/title_bar.h"
 #include "core/app_settings.h"
@@ -179,9 +180,9 @@ private Q_SLOTS:
         QVERIFY(m.load());
         Hedelma& w = *m.window;
         w.SetHeader(QStringLiteral("Roll!"));
-        w.Poistutaan_MouseMove(0, 0, 0, 0);
+        HoverHelp::of(w).Poistutaan_MouseMove(0, 0, 0, 0);
         AppSettings.Header = static_cast<std::int16_t>(mode);
-        w.Form_MouseMove(0, 0, 0, 0);
+        HoverHelp::of(w).Form_MouseMove(0, 0, 0, 0);
         QCOMPARE(w.Otsike->caption(), text);
         QVERIFY(!TitleBar::of(w).glyphLit(w.Poistutaan)); // the highlight goes whatever the mode
     }
@@ -221,7 +222,7 @@ private Q_SLOTS:
         QCOMPARE(m.header(), QStringLiteral("Lock roll 3"));
         m.hoverAt(m.at(w.Pitoa[0], QPoint(3, 3)));
         QCOMPARE(m.header(), QStringLiteral("Lock roll 1"));
-        w.Pito_MouseMove(1, 0, 0, 0, 0);
+        HoverHelp::of(w).Pito_MouseMove(1, 0, 0, 0, 0);
         QCOMPARE(m.header(), QStringLiteral("Lock roll 2"));
     }
 
@@ -456,7 +457,7 @@ private Q_SLOTS:
         QCOMPARE(w.Otsike->backColor(), systemColor(2));
         QVERIFY(m.popups.shown.empty());
         TitleBar::of(w).Otsike_MouseDown(1, 0, 900, 90);
-        w.Kutistetaan_MouseMove(0, 0, 0, 0);
+        HoverHelp::of(w).Kutistetaan_MouseMove(0, 0, 0, 0);
         w.SetHeader(QStringLiteral("Shrink"));
         TitleBar::of(w).Otsike_MouseMove(3, 0, 1500, 600); // left and right held: no move
         QCOMPARE(w.pos(), QPoint(200, 200));
