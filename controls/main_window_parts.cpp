@@ -1,5 +1,6 @@
 #include "controls/main_window_parts.h"
 
+#include "controls/buttons.h"
 #include "controls/gamepad.h"
 #include "controls/header.h"
 #include "controls/title_bar.h"
@@ -11,8 +12,12 @@ class MainWindowParts final : public WindowParts {
 public:
     void attach(Hedelma& w) override
     {
-        w.wireOwnControls();
-        // Children of the window, made after its own wiring.
+        // The parts are children of the window, made after its own wiring; each wires its
+        // own handlers.
+        new PressVisuals(w);
+        // The menu icon's press opens the popup menu (controls/popups.cpp).
+        QObject::connect(w.Kuvake, &Control::mouseDown, &w,
+                         [&w](int b, int s, float x, float y) { w.Kuvake_MouseDown(b, s, x, y); });
         new TitleBar(w);
         new HoverHelp(w);
         new PadCursor(w);

@@ -160,23 +160,6 @@ public:
     // The only writer of the header line.
     void SetHeader(const QString& Name);
 
-    // --- press visuals of the four command buttons (controls/buttons.cpp) ---
-    void Pyöritä_MouseDown(int Button, int Shift, float X, float Y);
-    void Pyöritä_MouseUp(int Button, int Shift, float X, float Y);
-    void Lunasta_MouseDown(int Button, int Shift, float X, float Y);
-    void Lunasta_MouseUp(int Button, int Shift, float X, float Y);
-    void Nosta_MouseDown(int Button, int Shift, float X, float Y);
-    void Nosta_MouseUp(int Button, int Shift, float X, float Y);
-    void Tuplaus_MouseDown(int Button, int Shift, float X, float Y);
-    void Tuplaus_MouseUp(int Button, int Shift, float X, float Y);
-    void Nimit_MouseDown(int Index, int Button, int Shift, float X, float Y);
-    void Nimit_MouseUp(int Index, int Button, int Shift, float X, float Y);
-
-    // Wires the press visuals and the menu icon's press (WindowParts::attach). The title bar,
-    // the hover help and the gamepad cursor are parts of their own (controls/title_bar.h,
-    // controls/header.h, controls/gamepad.h).
-    void wireOwnControls();
-
     // --- popup menu (controls/popups.cpp), opened below the icon whatever the pointer's place ---
     void Kuvake_MouseDown(int Button, int Shift, float X, float Y);
     void showPopupMenu(); // the menu as the icon opens it, for the gamepad
@@ -259,7 +242,6 @@ private:
     std::function<void()> m_endProgram;
 
     // --- the windows' side (controls/, side/voitot.cpp, appearance/keys.cpp) ---
-    void pressButton(ImageBox* button, bool down);
     Popups* m_popups = nullptr;
     QPointer<Voitot> m_voitot;
     QPointer<Keys> m_keys;

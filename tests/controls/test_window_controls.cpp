@@ -1,6 +1,7 @@
 // The main window's own controls: the hover help and the glyph highlight, the press of the
 // command buttons, the drag of the title bar and the popup menu with its entries.
 
+#include "controls/buttons.h"
 #include "controls/header.h"
 #include "controls/popups.h"
 #include "controls/title_bar.h"
@@ -346,10 +347,10 @@ private Q_SLOTS:
         tall.fill(Qt::darkRed);
         w.But[1] = Picture::fromImage(tall);
         Label* caption = w.Nimit[1];
-        w.Lunasta_MouseDown(1, 0, 0, 0);
+        PressVisuals::of(w).Lunasta_MouseDown(1, 0, 0, 0);
         QCOMPARE(w.Lunasta->height(), 40);
         QCOMPARE(caption->y(), ((600 - caption->heightTwips()) / 2 + 15) / 15);
-        w.Lunasta_MouseUp(1, 0, 0, 0);
+        PressVisuals::of(w).Lunasta_MouseUp(1, 0, 0, 0);
         QCOMPARE(w.Lunasta->height(), 30);
         QCOMPARE(caption->y(), ((450 - caption->heightTwips()) / 2) / 15);
     }
