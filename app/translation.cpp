@@ -1,6 +1,6 @@
 #include "app/translation.h"
 
-#include "rules/language.h"
+#include "presentation/language.h"
 
 #include <QCoreApplication>
 #include <QDir>

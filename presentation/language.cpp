@@ -1,4 +1,4 @@
-#include "rules/language.h"
+#include "presentation/language.h"
 
 namespace language {
 
