@@ -27,7 +27,9 @@ QString forTerminal(QString message)
 
 int usageError(QTextStream& err, const QString& what)
 {
-    err << "orvanta-luckwell: " << what << "\nTry 'orvanta-luckwell --help'.\n";
+    err << QCoreApplication::translate("CommandLine",
+                                       "orvanta-luckwell: %1\nTry 'orvanta-luckwell --help'.\n")
+               .arg(what);
     err.flush();
     return 2;
 }
@@ -59,12 +61,17 @@ std::optional<int> checkGameArguments(const QStringList& args, QTextStream& err)
         const QString qt = qtOptionName(a);
         if (qt.isNull()) {
             if (a.startsWith(u'-') && a.size() > 1)
-                return usageError(err, QStringLiteral("unknown option '%1'.").arg(a));
-            return usageError(err, QStringLiteral("the game takes no arguments, not '%1'.").arg(a));
+                return usageError(err,
+                                  QCoreApplication::translate("CommandLine", "unknown option '%1'.").arg(a));
+            return usageError(
+                err,
+                QCoreApplication::translate("CommandLine", "the game takes no arguments, not '%1'.").arg(a));
         }
         if (QtOptionsWithValue.contains(qt) && !a.contains(u'=')) {
             if (i + 1 == args.size())
-                return usageError(err, QStringLiteral("%1 needs a value.").arg(a));
+                return usageError(err, QCoreApplication::translate("CommandLine", "%1 needs a value.",
+                                                                   "a toolkit option such as -platform")
+                                           .arg(a));
             ++i;
         }
     }
@@ -98,7 +105,9 @@ QString versionText()
 
 QString helpText()
 {
-    return QStringLiteral(
+    //: The columns of the options line up; keep the lines within 80 characters.
+    return QCoreApplication::translate(
+        "CommandLine",
         "Usage: orvanta-luckwell [--odds [FILE] [--json]]\n"
         "\n"
         "Without options, starts the game. It reads the reel strips from Rullat.txt and its\n"
@@ -129,7 +138,7 @@ std::optional<int> run(const QStringList& args, QTextStream& out, QTextStream& e
                                   [](const QString& a) { return a == Odds || a.startsWith(Odds + u'='); });
     if (!odds) {
         if (args.contains(Json))
-            return usageError(err, QStringLiteral("--json goes with --odds."));
+            return usageError(err, QCoreApplication::translate("CommandLine", "--json goes with --odds."));
         return checkGameArguments(args, err); // the game; Qt takes its own options from the line
     }
     bool json = false;
@@ -144,13 +153,15 @@ std::optional<int> run(const QStringList& args, QTextStream& out, QTextStream& e
         } else if (a.startsWith(Odds + u'=')) {
             value = a.mid(Odds.size() + 1);
             if (value.isEmpty())
-                return usageError(err, QStringLiteral("--odds= needs a file name."));
+                return usageError(err,
+                                  QCoreApplication::translate("CommandLine", "--odds= needs a file name."));
         } else if (a.startsWith(u'-') && a.size() > 1) {
-            return usageError(err, QStringLiteral("unknown option '%1'.").arg(a));
+            return usageError(err, QCoreApplication::translate("CommandLine", "unknown option '%1'.").arg(a));
         }
         if (!file.isNull())
-            return usageError(err,
-                              QStringLiteral("--odds takes one strip file, not '%1' as well.").arg(value));
+            return usageError(err, QCoreApplication::translate(
+                                       "CommandLine", "--odds takes one strip file, not '%1' as well.")
+                                       .arg(value));
         file = value;
     }
     return printOdds(file.isNull() ? StripFileName : file, json, out, err);

@@ -27,36 +27,49 @@ struct Edition {
 
 // Oldest first. The first two characters of a caption pick its note.
 constexpr std::array<Edition, 7> Editions{{
-    {"#1 | Orvanta Onni 0.9 (Jun 1998) FIN",
-     "The first edition, shared with friends on a floppy disk: three reels, one bet and the eight "
-     "fruits drawn by hand in a paint program."},
-    {"#2 | Orvanta Onni 1.0 (Dec 1998) FIN",
-     "Bets from 1 to 5, the Take button and a winnings counter of its own. The reels now read their "
-     "fruits from the file Rullat.txt, so anyone can make the machine meaner or kinder."},
-    {"#3 | Orvanta Luckwell 1.02 (Apr 1999) ENG",
-     "The game got its English name and texts, and the double-up card: guess whether the next card "
-     "is bigger or smaller than 7 and double your last win, or lose it.\n\n"
-     "The window lost its frame and got a title bar of its own, which can be dragged anywhere on "
-     "the screen. A right click on the title opens the menu."},
-    {"#4 | Orvanta Luckwell 1.04 (Nov 1999) ENG",
-     "Reel locks: after a plain losing roll up to two reels can be held for the next one. Sounds for "
-     "the reels and the buttons."},
-    {"#5 | Orvanta Luckwell 1.05 (Jun 2000) ENG",
-     "The Top 10 list of the best players, kept safe between games, and the keyboard shortcuts listed "
-     "in their own window."},
-    {"#6 | Orvanta Luckwell 1.08 (Mar 2002) ENG",
-     "Skins: the cabinet, the buttons and the fruits can be changed, and new skins made from your "
-     "own pictures. The header can show the skin's title or help for the control under the pointer."},
-    {"#7 | Orvanta Luckwell 1.10 (Jan 2004) ENG",
-     "Gamepad support: any button wakes an arrow that moves over the commands. The winning "
-     "combinations window now draws the current skin's fruits."},
+    {QT_TRANSLATE_NOOP("AboutBox", "#1 | Orvanta Onni 0.9 (Jun 1998) FIN"),
+     QT_TRANSLATE_NOOP(
+         "AboutBox",
+         "The first edition, shared with friends on a floppy disk: three reels, one bet and the eight "
+         "fruits drawn by hand in a paint program.")},
+    {QT_TRANSLATE_NOOP("AboutBox", "#2 | Orvanta Onni 1.0 (Dec 1998) FIN"),
+     QT_TRANSLATE_NOOP(
+         "AboutBox",
+         "Bets from 1 to 5, the Take button and a winnings counter of its own. The reels now read their "
+         "fruits from the file Rullat.txt, so anyone can make the machine meaner or kinder.")},
+    {QT_TRANSLATE_NOOP("AboutBox", "#3 | Orvanta Luckwell 1.02 (Apr 1999) ENG"),
+     QT_TRANSLATE_NOOP(
+         "AboutBox",
+         "The game got its English name and texts, and the double-up card: guess whether the next card "
+         "is bigger or smaller than 7 and double your last win, or lose it.\n\n"
+         "The window lost its frame and got a title bar of its own, which can be dragged anywhere on "
+         "the screen. A right click on the title opens the menu.")},
+    {QT_TRANSLATE_NOOP("AboutBox", "#4 | Orvanta Luckwell 1.04 (Nov 1999) ENG"),
+     QT_TRANSLATE_NOOP(
+         "AboutBox",
+         "Reel locks: after a plain losing roll up to two reels can be held for the next one. Sounds for "
+         "the reels and the buttons.")},
+    {QT_TRANSLATE_NOOP("AboutBox", "#5 | Orvanta Luckwell 1.05 (Jun 2000) ENG"),
+     QT_TRANSLATE_NOOP(
+         "AboutBox",
+         "The Top 10 list of the best players, kept safe between games, and the keyboard shortcuts listed "
+         "in their own window.")},
+    {QT_TRANSLATE_NOOP("AboutBox", "#6 | Orvanta Luckwell 1.08 (Mar 2002) ENG"),
+     QT_TRANSLATE_NOOP(
+         "AboutBox",
+         "Skins: the cabinet, the buttons and the fruits can be changed, and new skins made from your "
+         "own pictures. The header can show the skin's title or help for the control under the pointer.")},
+    {QT_TRANSLATE_NOOP("AboutBox", "#7 | Orvanta Luckwell 1.10 (Jan 2004) ENG"),
+     QT_TRANSLATE_NOOP("AboutBox",
+                       "Gamepad support: any button wakes an arrow that moves over the commands. The winning "
+                       "combinations window now draws the current skin's fruits.")},
 }};
 
 } // namespace
 
 AboutBox::AboutBox(Hedelma& main) : QDialog(&main, window_kit::SideWindow), m_main(main)
 {
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     window_kit::setFixedTwips(*this, WidthTwips, HeightTwips);
     setFont(units::font(QStringLiteral("Arial"), 8.25));
     // The bare window takes the pointer's moves: crossing it clears the bold entry.
@@ -71,7 +84,7 @@ QString AboutBox::releaseNote(int n)
 {
     if (n < 1 || n > int(Editions.size()))
         return QString();
-    return QString::fromUtf8(Editions[static_cast<size_t>(n - 1)].note).replace(QLatin1Char('\n'), CrLf);
+    return tr(Editions[static_cast<size_t>(n - 1)].note).replace(QLatin1Char('\n'), CrLf);
 }
 
 void AboutBox::buildControls()
@@ -93,17 +106,17 @@ void AboutBox::buildControls()
         return l;
     };
 
-    label(0, QStringLiteral("Orvanta Luckwell - version 1.10"), 120, 0, 4455, 255)
+    label(0, tr("Orvanta Luckwell - version 1.10"), 120, 0, 4455, 255)
         ->setCaptionFont(units::font(QStringLiteral("Arial"), 9.75, true));
-    label(1, QStringLiteral("1998-2004 by Ilmari Saarvo, Orvanta Soft"), 0, 360, 4695, 255, Qt::AlignCenter)
+    label(1, tr("1998-2004 by Ilmari Saarvo, Orvanta Soft"), 0, 360, 4695, 255, Qt::AlignCenter)
         ->setCaptionFont(units::font(QStringLiteral("Arial"), 8.25, true));
-    label(2, QStringLiteral("Homepage: http://www.orvanta.example/"), 120, 720, 4455, 255,
+    label(2, tr("Homepage: http://www.orvanta.example/"), 120, 720, 4455, 255,
           Qt::AlignRight | Qt::AlignVCenter);
-    label(3, QStringLiteral("E-mail: luckwell@games.example.org"), 120, 960, 4455, 255,
+    label(3, tr("E-mail: luckwell@games.example.org"), 120, 960, 4455, 255,
           Qt::AlignRight | Qt::AlignVCenter);
     Label* remark = label(4,
-                          QStringLiteral("\"A fruit machine should start in a second, play fair and never "
-                                         "ask for a real coin.\""),
+                          tr("\"A fruit machine should start in a second, play fair and never "
+                             "ask for a real coin.\""),
                           120, 1320, 4455, 495, Qt::AlignLeft | Qt::AlignTop);
     remark->setCaptionFont(units::font(QStringLiteral("Arial"), 8.25, false, true));
     remark->setWordWrap(true);
@@ -112,7 +125,8 @@ void AboutBox::buildControls()
     Other->setGeometry(units::rect(120, 1920, 4455, 855));
     Other->setReadOnly(true);
     Other->setFont(plain);
-    Other->setPlainText(QStringLiteral("Other games by Orvanta Soft:\n"
+    Other->setPlainText(tr("Other games by Orvanta Soft:") +
+                        QStringLiteral("\n"
                                        "Kivikasa - http://www.orvanta.example/kivikasa/\n"
                                        "Revontuli Racer - http://racer.orvanta.example/\n"
                                        "Saaristo Solitaire - http://cards.orvanta.example/\n"
@@ -128,19 +142,19 @@ void AboutBox::buildControls()
     // bold entry.
     Other->setAttribute(Qt::WA_NoMousePropagation);
 
-    label(5, QStringLiteral("History:"), 4800, 0, 4455, 255)
+    label(5, tr("History:"), 4800, 0, 4455, 255)
         ->setCaptionFont(units::font(QStringLiteral("Arial"), 8.25, true));
     for (int i = FirstEntry; i <= LastEntry; ++i) {
-        Label* entry = label(i, QString::fromUtf8(Editions[static_cast<size_t>(i - FirstEntry)].caption),
-                             4800, 360 + 240 * (i - FirstEntry), 4455, 210);
+        Label* entry = label(i, tr(Editions[static_cast<size_t>(i - FirstEntry)].caption), 4800,
+                             360 + 240 * (i - FirstEntry), 4455, 210);
         entry->setAutoSize(true);
         entry->setCursor(desktop::handCursor());
     }
-    label(13, QStringLiteral("(note: months are nearest to the publishing)"), 4800, 2160, 4455, 255,
+    label(13, tr("(note: months are nearest to the publishing)"), 4800, 2160, 4455, 255,
           Qt::AlignRight | Qt::AlignVCenter);
-    label(14, QStringLiteral("FIN = Finnish | ENG = English"), 4800, 2520, 2895, 255);
+    label(14, tr("FIN = Finnish | ENG = English"), 4800, 2520, 2895, 255);
 
-    Ok = new QPushButton(QStringLiteral("&Close"), this);
+    Ok = new QPushButton(tr("&Close"), this);
     Ok->setGeometry(units::rect(7800, 2400, 1455, 375));
     Ok->setFont(units::font(QStringLiteral("MS Sans Serif"), 8.25));
     Ok->setDefault(true);

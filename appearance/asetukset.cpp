@@ -49,7 +49,7 @@ QLineEdit* readOnlyBox(QWidget* parent, int left, int top, int width, int height
 
 Asetukset::Asetukset(Hedelma& main) : QDialog(&main, window_kit::SideWindow), m_main(main)
 {
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(tr("Settings"));
     window_kit::setFixedTwips(*this, WidthTwips, HeightTwips);
     setFont(units::font(QStringLiteral("MS Sans Serif"), 8.25));
     buildControls();
@@ -60,53 +60,58 @@ Asetukset::~Asetukset() = default;
 
 void Asetukset::buildControls()
 {
-    Frame1 = place(new form::Frame(QStringLiteral("Skins:"), this), 0, 0, 5655, 3615);
-    HelpText[0] = helpText(Frame1, QStringLiteral("Folder:"), 120, 360, 2655, 255);
+    Frame1 = place(new form::Frame(tr("Skins:"), this), 0, 0, 5655, 3615);
+    HelpText[0] = helpText(Frame1, tr("Folder:"), 120, 360, 2655, 255);
     lists = new FolderLists(Frame1, m_main.platform().volumes, Pattern);
     place(lists->Dr, 120, 600, 2655, 315);
     place(lists->Di, 120, 960, 2655, 2055);
-    HelpText[2] = helpText(Frame1, QStringLiteral("Selected:"), 2880, 360, 2655, 255);
+    HelpText[2] = helpText(Frame1, tr("Selected:"), 2880, 360, 2655, 255);
     Skin = readOnlyBox(Frame1, 2880, 600, 2655, 285);
-    Skin->setText(QStringLiteral("<default>"));
-    HelpText[1] = helpText(Frame1, QStringLiteral("Select a skin:"), 2880, 960, 2655, 255);
+    Skin->setText(hover::shownSkinName(QStringLiteral("<default>")));
+    HelpText[1] = helpText(Frame1, tr("Select a skin:"), 2880, 960, 2655, 255);
     place(lists->Fi, 2880, 1200, 2655, 1815);
-    NORMskin = button(Frame1, QStringLiteral("Set &Default"), 120, 3120, 1335, 375);
-    NEWskin = button(Frame1, QStringLiteral("C&reate a skin"), 4200, 3120, 1335, 375);
+    NORMskin = button(Frame1, tr("Set &Default", "the built-in look; access keys differ within the window"),
+                      120, 3120, 1335, 375);
+    NEWskin = button(Frame1, tr("C&reate a skin"), 4200, 3120, 1335, 375);
 
-    HelpText[3] = helpText(this, QStringLiteral("Font:"), 120, 3720, 975, 255);
+    HelpText[3] = helpText(this, tr("Font:"), 120, 3720, 975, 255);
     CURfont = readOnlyBox(this, 1080, 3720, 2655, 285);
-    CURfont->setText(QStringLiteral("Arial, 10, bold, italic"));
+    CURfont->setText(fonts::caption(QStringLiteral("Arial"), 10, true, true));
     SETfont = button(this, QStringLiteral("..."), 3720, 3720, 375, 285);
-    TOPten = button(this, QStringLiteral("&Show TOP 10"), 4200, 3720, 1335, 375);
+    TOPten = button(this, tr("&Show TOP 10"), 4200, 3720, 1335, 375);
 
-    HelpText[5] = helpText(this, QStringLiteral("Colors:"), 120, 4080, 975, 255);
-    HelpText[6] = helpText(this, QStringLiteral("Blink:"), 1080, 4080, 495, 255);
+    HelpText[5] = helpText(this, tr("Colors:"), 120, 4080, 975, 255);
+    HelpText[6] =
+        helpText(this, tr("Blink:", "the colour of the blink band, 33 pixels wide"), 1080, 4080, 495, 255);
     CURcolor = new Label(this);
     CURcolor->setTwips(1560, 4080, 615, 255);
     CURcolor->setBackColor(QColor(0, 0, 255));
     SETcolor = button(this, QStringLiteral("..."), 2160, 4080, 375, 255);
-    HelpText[7] = helpText(this, QStringLiteral("Text:"), 2640, 4080, 495, 255);
+    HelpText[7] =
+        helpText(this, tr("Text:", "the colour of the captions, 33 pixels wide"), 2640, 4080, 495, 255);
     CURtext = new Label(this);
     CURtext->setTwips(3120, 4080, 615, 255);
     CURtext->setBackColor(QColor(0, 0, 0));
     SETtext = button(this, QStringLiteral("..."), 3720, 4080, 375, 255);
 
-    HelpText[4] = helpText(this, QStringLiteral("Header:"), 120, 4440, 975, 255);
+    HelpText[4] = helpText(this, tr("Header:"), 120, 4440, 975, 255);
     static constexpr int optionLeft[3] = {1080, 2160, 3240};
     static constexpr int optionWidth[3] = {1095, 1095, 855};
-    static const char* optionCaption[3] = {"&Game title", "S&kin title", "&Help"};
+    static const char* optionCaption[3] = {QT_TR_NOOP("&Game title"), QT_TR_NOOP("S&kin title"),
+                                           //: the header line shows help
+                                           QT_TR_NOOP("&Help")};
     for (size_t i = 0; i < 3; ++i)
-        SETheader[i] = place(new QRadioButton(QString::fromLatin1(optionCaption[i]), this), optionLeft[i],
-                             4440, optionWidth[i], 255);
+        SETheader[i] =
+            place(new QRadioButton(tr(optionCaption[i]), this), optionLeft[i], 4440, optionWidth[i], 255);
     for (QAbstractButton* option : {SETheader[0], SETheader[1], SETheader[2]})
         form::tightOption(option);
-    SAVEnow = button(this, QStringLiteral("S&ave settings"), 4200, 4320, 1335, 375);
+    SAVEnow = button(this, tr("S&ave settings"), 4200, 4320, 1335, 375);
     SAVEnow->setDefault(true);
-    SETquit = place(new QCheckBox(QStringLiteral("Show &TOP 10 when quitting"), this), 120, 4800, 2415, 255);
-    SETsound = place(new QCheckBox(QStringLiteral("Sound &effects"), this), 2640, 4800, 1455, 255);
-    CLOSEnow = button(this, QStringLiteral("&Close"), 4200, 4920, 1335, 375);
-    SETpad = place(new QCheckBox(QStringLiteral("Enable gamepad (supports \"normal\" gamepads)"), this), 120,
-                   5160, 3975, 255);
+    SETquit = place(new QCheckBox(tr("Show &TOP 10 when quitting"), this), 120, 4800, 2415, 255);
+    SETsound = place(new QCheckBox(tr("Sound &effects"), this), 2640, 4800, 1455, 255);
+    CLOSEnow = button(this, tr("&Close"), 4200, 4920, 1335, 375);
+    SETpad =
+        place(new QCheckBox(tr("Enable gamepad (supports \"normal\" gamepads)"), this), 120, 5160, 3975, 255);
     for (QAbstractButton* box : {SETquit, SETsound, SETpad})
         form::tightOption(box);
 
@@ -230,7 +235,7 @@ void Asetukset::SETfont_Click()
     const QFont current = first->captionFont();
     const FontChoice initial{current.family(), first->captionPoints(), current.bold(), current.italic()};
     const auto chosen =
-        m_main.platform().pickers.pickFont(this, QStringLiteral("Select font"), initial, /*screen fonts*/ 1);
+        m_main.platform().pickers.pickFont(this, tr("Select font"), initial, /*screen fonts*/ 1);
     if (!chosen || chosen->name.isEmpty() || !(chosen->points > 0))
         return;
     const QFont font = units::font(chosen->name, chosen->points, chosen->bold, chosen->italic);
@@ -245,7 +250,7 @@ void Asetukset::SETfont_Click()
 void Asetukset::SETcolor_Click()
 {
     const auto chosen = m_main.platform().pickers.pickColor(
-        this, QStringLiteral("Set blink color"), CURcolor->backColor(), /*start from it, custom*/ 3);
+        this, tr("Set blink color"), CURcolor->backColor(), /*start from it, custom*/ 3);
     if (!chosen || !chosen->isValid())
         return;
     CURcolor->setBackColor(*chosen);
@@ -255,8 +260,8 @@ void Asetukset::SETcolor_Click()
 
 void Asetukset::SETtext_Click()
 {
-    const auto chosen = m_main.platform().pickers.pickColor(
-        this, QStringLiteral("Set text color"), CURtext->backColor(), /*start from it, custom*/ 3);
+    const auto chosen = m_main.platform().pickers.pickColor(this, tr("Set text color"), CURtext->backColor(),
+                                                            /*start from it, custom*/ 3);
     if (!chosen || !chosen->isValid())
         return;
     CURtext->setBackColor(*chosen);
@@ -279,8 +284,8 @@ void Asetukset::SAVEnow_Click()
 {
     if (!WriteSettings(m_main.platform().store))
         m_main.platform().messages.msgBox(this,
-                                          QStringLiteral("Your settings could not be saved. Check that your "
-                                                         "configuration folder can be written."),
+                                          tr("Your settings could not be saved. Check that your "
+                                             "configuration folder can be written."),
                                           msgbox::OkOnly, GameTitle);
 }
 

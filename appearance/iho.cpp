@@ -59,17 +59,19 @@ QSize Iho::nominalSize(int slot)
 
 QString Iho::entryText(int slot)
 {
-    static const char* const faces[5] = {"Background (305x273)", "Button up (50x30)", "Button down (50x30)",
-                                         "Lock button up (50x30)", "Lock button down (50x30)"};
+    static const char* const faces[5] = {QT_TR_NOOP("Background (305x273)"), QT_TR_NOOP("Button up (50x30)"),
+                                         QT_TR_NOOP("Button down (50x30)"),
+                                         QT_TR_NOOP("Lock button up (50x30)"),
+                                         QT_TR_NOOP("Lock button down (50x30)")};
     if (slot < 5)
-        return QString::fromLatin1(faces[slot]);
-    return QStringLiteral("\"Fruit\" %1 (50x50)").arg(slot - 4);
+        return tr(faces[slot]);
+    return tr("\"Fruit\" %1 (50x50)").arg(slot - 4);
 }
 
 Iho::Iho(Hedelma& main, QWidget* parent)
     : QDialog(parent, window_kit::SideWindow | Qt::WindowCloseButtonHint), m_main(main)
 {
-    setWindowTitle(QStringLiteral("New skin"));
+    setWindowTitle(tr("New skin"));
     window_kit::setFixedTwips(*this, WidthTwips, HeightTwips);
     setFont(units::font(QStringLiteral("MS Sans Serif"), 8.25));
     buildControls();
@@ -80,16 +82,17 @@ Iho::~Iho() = default;
 
 void Iho::buildControls()
 {
-    HelpText[0] = helpText(this, QStringLiteral("Name of the new skin:"), 120, 0, 2655, 255);
-    SKIName = place(new QLineEdit(QStringLiteral("New skin"), this), 120, 240, 2655, 285);
-    HelpText[1] = helpText(this, QStringLiteral("Skin element (size in pixels):"), 120, 600, 2655, 255);
+    HelpText[0] = helpText(this, tr("Name of the new skin:"), 120, 0, 2655, 255);
+    SKIName = place(new QLineEdit(tr("New skin"), this), 120, 240, 2655, 285);
+    HelpText[1] = helpText(this, tr("Skin element (size in pixels):"), 120, 600, 2655, 255);
     SKINlist = place(new QListWidget(this), 120, 840, 2655, 2595);
     for (int slot = 0; slot < SkinSlots; ++slot)
         SKINlist->addItem(entryText(slot));
     selectCurrentRow(*SKINlist);
-    HelpText[4] = helpText(this, QStringLiteral("Filename (no extension!):"), 120, 3480, 2655, 255);
-    Fil = place(new QLineEdit(QStringLiteral("Newskin"), this), 120, 3720, 2655, 285);
-    HelpText[5] = helpText(this, QStringLiteral("Skin will be installed to:"), 120, 4200, 1695, 255);
+    HelpText[4] = helpText(this, tr("Filename (no extension!):"), 120, 3480, 2655, 255);
+    Fil = place(new QLineEdit(tr("Newskin", "the proposed file name: letters a to z only"), this), 120, 3720,
+                2655, 285);
+    HelpText[5] = helpText(this, tr("Skin will be installed to:", "113 pixels wide"), 120, 4200, 1695, 255);
     Directory = helpText(this, QStringLiteral("-"), 1800, 4200, 5655, 255);
     Directory->setMnemonic(false); // a folder name is shown exactly as it is
     // The caption before it reaches the end of its own place: a small indent keeps the two
@@ -117,7 +120,7 @@ void Iho::buildControls()
     connect(SKINlist, &QListWidget::currentRowChanged, m_marks, qOverload<>(&QWidget::update));
 
     // The caption bar lies over the top of the face, where the machine has its title bar.
-    HelpText[2] = helpText(this, QStringLiteral("Preview:"), 2880, 0, 4575, 255);
+    HelpText[2] = helpText(this, tr("Preview:"), 2880, 0, 4575, 255);
     HelpText[2]->setTransparent(false);
     HelpText[2]->setBackColor(Qt::black);
     HelpText[2]->setForeColor(Qt::white);
@@ -125,14 +128,14 @@ void Iho::buildControls()
     HelpText[2]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     HelpText[2]->setIndent(4);
 
-    HelpText[3] = helpText(this, QStringLiteral("Select picture:"), 7560, 0, 2295, 255);
+    HelpText[3] = helpText(this, tr("Select picture:"), 7560, 0, 2295, 255);
     lists = new FolderLists(this, m_main.platform().volumes, PicturePattern);
     place(lists->Dr, 7560, 240, 2295, 315);
     place(lists->Di, 7560, 600, 2295, 1155);
     place(lists->Fi, 7560, 1800, 2295, 1425);
-    SKINselect = place(new QPushButton(QStringLiteral("&Select"), this), 7560, 3360, 2295, 375);
-    SKINsave = place(new QPushButton(QStringLiteral("&Save"), this), 7560, 3960, 1095, 375);
-    SKINclose = place(new QPushButton(QStringLiteral("&Close"), this), 8760, 3960, 1095, 375);
+    SKINselect = place(new QPushButton(tr("&Select"), this), 7560, 3360, 2295, 375);
+    SKINsave = place(new QPushButton(tr("&Save"), this), 7560, 3960, 1095, 375);
+    SKINclose = place(new QPushButton(tr("&Close"), this), 8760, 3960, 1095, 375);
 
     connect(lists, &FolderLists::fileChosen, this, [this] { SKINselect_Click(); });
     connect(SKINselect, &QPushButton::clicked, this, [this] { SKINselect_Click(); });
@@ -171,7 +174,7 @@ void Iho::paintMarks(QPainter& p) const
     if (Kuva[0]->picture().isNull()) {
         p.setPen(QColor(255, 255, 255, 90));
         p.drawText(preview->rect().adjusted(0, 0, 0, -8), Qt::AlignHCenter | Qt::AlignBottom,
-                   QStringLiteral("Pick a picture for each element on the left"));
+                   tr("Pick a picture for each element on the left"));
     }
     for (int slot = 1; slot < SkinSlots; ++slot) {
         const ImageBox* image = Kuva[static_cast<size_t>(slot)];
@@ -201,19 +204,18 @@ void Iho::SKINselect_Click()
 {
     const int slot = SKINlist->currentRow();
     if (slot < 0 || slot >= SkinSlots) {
-        tell(QStringLiteral(
-            "Choose the skin element first, in the list on the left; then select its picture."));
+        tell(tr("Choose the skin element first, in the list on the left; then select its picture."));
         return;
     }
     const QString path = lists->selectedPath();
     if (path.isEmpty()) {
-        tell(QStringLiteral("Choose a picture file first, in the list on the right."));
+        tell(tr("Choose a picture file first, in the list on the right."));
         return;
     }
     const Picture picture = Picture::load(path);
     if (picture.isNull()) {
-        tell(QStringLiteral("\"%1\" cannot be used: it is not a picture this game can read, or it is larger "
-                            "than %2 x %2 pixels.")
+        tell(tr("\"%1\" cannot be used: it is not a picture this game can read, or it is larger "
+                "than %2 x %2 pixels.")
                  .arg(QFileInfo(path).fileName())
                  .arg(Picture::MaxSquareSide));
         return;
@@ -244,7 +246,7 @@ void Iho::SKINsave_Click()
     }
     const QString folder = AppSettings.SkinDir;
     if (folder.isEmpty()) {
-        tell(QStringLiteral("No skin folder is chosen. Choose one in the settings window first."));
+        tell(tr("No skin folder is chosen. Choose one in the settings window first."));
         return;
     }
     const QString base = basePath();
@@ -265,12 +267,12 @@ void Iho::SKINsave_Click()
     if (failed.isEmpty())
         return;
     if (failed.size() == attempted)
-        tell(QStringLiteral("The skin was not saved: nothing could be written to the folder \"%1\". Choose "
-                            "a folder you can write to in the settings window.")
+        tell(tr("The skin was not saved: nothing could be written to the folder \"%1\". Choose "
+                "a folder you can write to in the settings window.")
                  .arg(folder));
     else
-        tell(QStringLiteral("The skin was not saved completely. These files could not be written to the "
-                            "folder \"%1\":\n%2")
+        tell(tr("The skin was not saved completely. These files could not be written to the "
+                "folder \"%1\":\n%2")
                  .arg(folder, failed.join(QLatin1Char('\n'))));
 }
 

@@ -22,31 +22,34 @@ struct Line {
 // From top to bottom; the label numbers are not in that order.
 constexpr std::array<Line, 10> Lines{{
     {0, 120, 495,
-     "This game has some shortcut keys and also a support for gamepads. Here's a list of all supported "
-     "keys:"},
-    {1, 720, 255, "1, 2 or 3 = Lock a roll"},
-    {2, 1080, 255, "0 or T = Take money"},
-    {3, 1440, 255, "B or , = Bet (or big when doubling)"},
-    {5, 1800, 255, "D or + = Double"},
-    {6, 2160, 255, "H = Change mode of header"},
-    {4, 2520, 255, "R or Enter = Roll"},
-    {7, 2880, 255, "S = Small (when doubling)"},
-    {9, 3240, 255, "§ = Shows TOP 10"},
+     QT_TRANSLATE_NOOP(
+         "Keys",
+         "This game has some shortcut keys and also a support for gamepads. Here's a list of all supported "
+         "keys:")},
+    {1, 720, 255, QT_TRANSLATE_NOOP("Keys", "1, 2 or 3 = Lock a roll")},
+    {2, 1080, 255, QT_TRANSLATE_NOOP("Keys", "0 or T = Take money")},
+    {3, 1440, 255, QT_TRANSLATE_NOOP("Keys", "B or , = Bet (or big when doubling)")},
+    {5, 1800, 255, QT_TRANSLATE_NOOP("Keys", "D or + = Double")},
+    {6, 2160, 255, QT_TRANSLATE_NOOP("Keys", "H = Change mode of header")},
+    {4, 2520, 255, QT_TRANSLATE_NOOP("Keys", "R or Enter = Roll")},
+    {7, 2880, 255, QT_TRANSLATE_NOOP("Keys", "S = Small (when doubling)")},
+    {9, 3240, 255, QT_TRANSLATE_NOOP("Keys", "§ = Shows TOP 10")},
     {8, 3600, 735,
-     "Gamepad can be activated by pushing any of it's buttons. Usually special cursor for it appears above "
-     "Lock (roll 1) button."},
+     QT_TRANSLATE_NOOP("Keys", "Gamepad can be activated by pushing any of it's buttons. Usually special "
+                               "cursor for it appears above "
+                               "Lock (roll 1) button.")},
 }};
 
 } // namespace
 
 Keys::Keys(Hedelma& main) : QDialog(&main, window_kit::SideWindow), m_main(main)
 {
-    setWindowTitle(QStringLiteral("Keys"));
+    setWindowTitle(tr("Keys"));
     window_kit::setFixedTwips(*this, WidthTwips, HeightTwips);
     setModal(false);
     const QFont plain = units::font(QStringLiteral("MS Sans Serif"), 8.25);
     for (const Line& line : Lines) {
-        auto* l = new Label(this, QString::fromUtf8(line.text));
+        auto* l = new Label(this, tr(line.text));
         l->setTwips(120, line.top, 4215, line.height);
         l->setTransparent(true);
         l->setMnemonic(false);
@@ -56,7 +59,7 @@ Keys::Keys(Hedelma& main) : QDialog(&main, window_kit::SideWindow), m_main(main)
         l->setForeColor(palette().color(QPalette::WindowText));
         HelpText[static_cast<size_t>(line.index)] = l;
     }
-    Ok = new QPushButton(QStringLiteral("&Close"), this);
+    Ok = new QPushButton(tr("&Close"), this);
     Ok->setGeometry(units::rect(2760, 4080, 1575, 375));
     Ok->setFont(plain);
     Ok->setDefault(true);

@@ -9,6 +9,7 @@
 #include "core/hedelma.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QScopedValueRollback>
 
 namespace {
@@ -148,8 +149,9 @@ void PadCursor::padPress(const pad::Reading& r)
         break;
     case pad::Press::Close:
         if (AppSettings.Quit == 0 &&
-            w.platform().messages.msgBox(&w, QStringLiteral("Are you sure you want to leave?"),
-                                         msgbox::YesNoQuestion, GameTitle) != msgbox::Yes)
+            w.platform().messages.msgBox(
+                &w, QCoreApplication::translate("Hedelma", "Are you sure you want to leave?"),
+                msgbox::YesNoQuestion, GameTitle) != msgbox::Yes)
             break;
         TitleBar::of(w).Poistutaan_Click();
         return;

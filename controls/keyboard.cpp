@@ -35,9 +35,10 @@ void Hedelma::Key(int KeyAscii)
         // Counted in int: a stored 32767 must become 0, not wrap round to -32768.
         const int next = AppSettings.Header + 1;
         AppSettings.Header = next > 2 ? std::int16_t(0) : static_cast<std::int16_t>(next);
-        static const char* names[3] = {"Header: Game title", "Header: Skin title", "Header: Help"};
+        static const char* names[3] = {QT_TR_NOOP("Header: Game title"), QT_TR_NOOP("Header: Skin title"),
+                                       QT_TR_NOOP("Header: Help")};
         if (AppSettings.Header >= 0)
-            SetHeader(QString::fromLatin1(names[AppSettings.Header]));
+            SetHeader(tr(names[AppSettings.Header]));
         return;
     }
     case 167: // "§"

@@ -13,21 +13,21 @@ Popups::Popups(Hedelma& main) : QObject(&main), m_main(main)
 {
     Pop = new QMenu(&main);
     auto entry = [this](const char* caption, void (Popups::*handler)()) {
-        QAction* a = Pop->addAction(QString::fromLatin1(caption));
+        QAction* a = Pop->addAction(tr(caption));
         connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
         return a;
     };
-    settingsEntry = entry("&Settings...", &Popups::Settings_Click);
-    top10Entry = entry("&Top 10...", &Popups::Top10_Click);
+    settingsEntry = entry(QT_TR_NOOP("&Settings..."), &Popups::Settings_Click);
+    top10Entry = entry(QT_TR_NOOP("&Top 10..."), &Popups::Top10_Click);
     Pop->addSeparator();
-    combinationsEntry = entry("&Winning combinations...", &Popups::Combinations_Click);
-    keysEntry = entry("&Keys...", &Popups::Keys_Click);
-    aboutEntry = entry("&About...", &Popups::About_Click);
+    combinationsEntry = entry(QT_TR_NOOP("&Winning combinations..."), &Popups::Combinations_Click);
+    keysEntry = entry(QT_TR_NOOP("&Keys..."), &Popups::Keys_Click);
+    aboutEntry = entry(QT_TR_NOOP("&About..."), &Popups::About_Click);
     Pop->addSeparator();
-    centerEntry = entry("C&enter window", &Popups::Center_Click);
-    shrinkEntry = entry("&Shrink window", &Popups::Shrink_Click);
+    centerEntry = entry(QT_TR_NOOP("C&enter window"), &Popups::Center_Click);
+    shrinkEntry = entry(QT_TR_NOOP("&Shrink window"), &Popups::Shrink_Click);
     Pop->addSeparator();
-    closeEntry = entry("&Close", &Popups::Close_Click);
+    closeEntry = entry(QT_TR_NOOP("&Close"), &Popups::Close_Click);
 }
 
 Popups::~Popups() = default;

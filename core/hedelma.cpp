@@ -107,9 +107,13 @@ void Hedelma::buildControls()
     Win = makeImage(this, 120, 1440, 2730, 750);
     Win->hide();
 
-    static const char* captions[5] = {"Money:", "Last:", "Won:", "Total:", "Bet:"};
+    // The counters' captions: nouns, not the commands of the same name.
+    static const char* captions[5] = {QT_TR_NOOP("Money:"), QT_TR_NOOP("Last:"), QT_TR_NOOP("Won:"),
+                                      QT_TR_NOOP("Total:"),
+                                      //: the counter of the bet, not the command
+                                      QT_TR_NOOP("Bet:")};
     for (int i = 0; i < 5; ++i) {
-        Labs[i] = makeLabel(this, QString::fromLatin1(captions[i]), 3000, 360 + 480 * i, 1200, 255);
+        Labs[i] = makeLabel(this, tr(captions[i]), 3000, 360 + 480 * i, 1200, 255);
         Labs[i]->setTransparent(true);
         Labs[i]->setAutoSize(true);
     }
@@ -129,7 +133,8 @@ void Hedelma::buildControls()
         Pito[k] = makeImage(this, left, 3360, 735, 495);
         Pito[k]->setAutoSize(true);
         Pito[k]->setEnabled(false); // never takes a press itself: the press reaches Pitoa
-        Lukitext[k] = makeLabel(this, QStringLiteral("Lock"), left, 3480, 735, 255);
+        Lukitext[k] =
+            makeLabel(this, tr("Lock", "caption on a lock button, 49 pixels wide"), left, 3480, 735, 255);
         Lukitext[k]->setTransparent(true);
         Lukitext[k]->setAlignment(Qt::AlignCenter);
         Lukitext[k]->setCaptionFont(units::font(QStringLiteral("Arial"), 8.25, true));
@@ -139,12 +144,16 @@ void Hedelma::buildControls()
     Nosta = makeImage(this, 3720, 2640, 735, 495);
     Lunasta = makeImage(this, 2880, 3360, 735, 495);
     Pyöritä = makeImage(this, 3720, 3360, 735, 495);
-    static const char* names[4] = {"&Roll", "&Take", "&Bet", "&Double"};
+    // Each caption underlines its command's key: a translation keeps r and t where its word
+    // has them; a letter of its own also gives the command (Hedelma::Key).
+    static const char* names[4] = {QT_TR_NOOP("&Roll"), QT_TR_NOOP("&Take"),
+                                   //: the command that raises the bet, not the counter
+                                   QT_TR_NOOP("&Bet"), QT_TR_NOOP("&Double")};
     ImageBox* owners[4] = {Pyöritä, Lunasta, Nosta, Tuplaus};
     for (int i = 0; i < 4; ++i) {
         owners[i]->setAutoSize(true);
         owners[i]->setFocusPolicy(Qt::StrongFocus);
-        Nimit[i] = new Label(owners[i], QString::fromLatin1(names[i]));
+        Nimit[i] = new Label(owners[i], tr(names[i]));
         Nimit[i]->setTransparent(true);
         Nimit[i]->setCaptionFont(units::font(QStringLiteral("Arial"), 8.25));
         Nimit[i]->setAutoSize(true);

@@ -97,8 +97,8 @@ void Hedelma::Form_Unload()
         m_parts->showTop10(*this);
     if (!WriteSettings(m_platform.store))
         m_platform.messages.msgBox(this,
-                                   QStringLiteral("Your settings could not be saved. Check that your "
-                                                  "configuration folder can be written."),
+                                   tr("Your settings could not be saved. Check that your "
+                                      "configuration folder can be written."),
                                    msgbox::OkOnly, GameTitle);
     m_endProgram();
 }

@@ -4,6 +4,7 @@
 #include "presentation/folder_lists.h"
 #include "rules/skin_paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -60,7 +61,7 @@ bool holdsFolder(const QString& mountPoint, const QString& folder)
 
 QList<Volume> SystemVolumes::fromMountInfo(const QString& table, const QString& homeFolder)
 {
-    QList<Volume> root{{QStringLiteral("File System"), QStringLiteral("/"), false}};
+    QList<Volume> root{{QCoreApplication::translate("Volumes", "File System"), QStringLiteral("/"), false}};
     Volume home;
     QList<Volume> others;
     for (const QString& line : table.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
@@ -74,7 +75,8 @@ QList<Volume> SystemVolumes::fromMountInfo(const QString& table, const QString& 
             continue;
         if (holdsFolder(mountPoint, homeFolder)) {
             if (mountPoint.size() > home.mountPoint.size())
-                home = Volume{QStringLiteral("Home"), mountPoint, false};
+                home = Volume{QCoreApplication::translate("Volumes", "Home", "the home folder"), mountPoint,
+                              false};
             continue;
         }
         const bool removable = mountPoint.startsWith(QLatin1String("/media/")) ||

@@ -1,5 +1,6 @@
 #include "platform/file_read.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
@@ -14,12 +15,12 @@ static QString reason(int error)
 {
     switch (error) {
     case ENOENT:
-        return QStringLiteral("it does not exist");
+        return QCoreApplication::translate("FileRead", "it does not exist");
     case EACCES:
     case EPERM:
-        return QStringLiteral("you have no permission to read it");
+        return QCoreApplication::translate("FileRead", "you have no permission to read it");
     case EISDIR:
-        return QStringLiteral("it is a folder, not a file");
+        return QCoreApplication::translate("FileRead", "it is a folder, not a file");
     default:
         return QString::fromLocal8Bit(std::strerror(error));
     }
@@ -53,12 +54,14 @@ Result readRegular(const QString& path, qint64 maxBytes, Oversize oversize)
         return r;
     }
     if (!S_ISREG(st.st_mode)) {
-        r.why = S_ISDIR(st.st_mode) ? reason(EISDIR) : QStringLiteral("it is not an ordinary file");
+        r.why = S_ISDIR(st.st_mode) ? reason(EISDIR)
+                                    : QCoreApplication::translate("FileRead", "it is not an ordinary file");
         return r;
     }
     if (st.st_size > maxBytes && oversize == Oversize::Refuse) {
-        r.why =
-            QStringLiteral("it is too large (%1 bytes, at most %2 are read)").arg(st.st_size).arg(maxBytes);
+        r.why = QCoreApplication::translate("FileRead", "it is too large (%1 bytes, at most %2 are read)")
+                    .arg(st.st_size)
+                    .arg(maxBytes);
         return r;
     }
     // The size may change while we read; stat only gave a first guess. One byte past the
@@ -81,7 +84,8 @@ Result readRegular(const QString& path, qint64 maxBytes, Oversize oversize)
         r.bytes.append(buf, n);
     }
     if (r.bytes.size() > maxBytes) {
-        r.why = QStringLiteral("it is too large (at most %1 bytes are read)").arg(maxBytes);
+        r.why = QCoreApplication::translate("FileRead", "it is too large (at most %1 bytes are read)")
+                    .arg(maxBytes);
         r.bytes.clear();
         return r;
     }

@@ -1,13 +1,25 @@
 #include "presentation/accessibility.h"
 
+#include <QCoreApplication>
+
 namespace a11y {
 
 namespace {
 
 // Our own names for the built-in art, in the order of its fruit pictures.
-const char* const BuiltInFruits[8] = {"Watermelon", "Grapes", "Pineapple", "Plum",
-                                      "Pear",       "Orange", "Lemon",     "Cherries"};
-const char* const Suits[4] = {"hearts", "spades", "diamonds", "clubs"};
+const char* const BuiltInFruits[8] = {
+    QT_TRANSLATE_NOOP("AccessibleNames", "Watermelon"), QT_TRANSLATE_NOOP("AccessibleNames", "Grapes"),
+    QT_TRANSLATE_NOOP("AccessibleNames", "Pineapple"),  QT_TRANSLATE_NOOP("AccessibleNames", "Plum"),
+    QT_TRANSLATE_NOOP("AccessibleNames", "Pear"),       QT_TRANSLATE_NOOP("AccessibleNames", "Orange"),
+    QT_TRANSLATE_NOOP("AccessibleNames", "Lemon"),      QT_TRANSLATE_NOOP("AccessibleNames", "Cherries")};
+const char* const Suits[4] = {
+    QT_TRANSLATE_NOOP("AccessibleNames", "hearts"), QT_TRANSLATE_NOOP("AccessibleNames", "spades"),
+    QT_TRANSLATE_NOOP("AccessibleNames", "diamonds"), QT_TRANSLATE_NOOP("AccessibleNames", "clubs")};
+
+QString spoken(const char* text)
+{
+    return QCoreApplication::translate("AccessibleNames", text);
+}
 
 } // namespace
 
@@ -15,39 +27,40 @@ QString builtInFruitName(int index)
 {
     if (index < 0 || index > 7)
         return unknownFruitName();
-    return QString::fromLatin1(BuiltInFruits[index]);
+    return spoken(BuiltInFruits[index]);
 }
 
 QString skinFruitName(int index)
 {
     if (index < 0 || index > 7)
         return unknownFruitName();
-    return QStringLiteral("fruit %1").arg(index + 1);
+    return QCoreApplication::translate("AccessibleNames", "fruit %1", "a fruit of a skin, by its place")
+        .arg(index + 1);
 }
 
 QString unknownFruitName()
 {
-    return QStringLiteral("old fruit");
+    return QCoreApplication::translate("AccessibleNames", "old fruit");
 }
 
 QString fontPickerName()
 {
-    return QStringLiteral("Choose font");
+    return QCoreApplication::translate("AccessibleNames", "Choose font");
 }
 
 QString blinkColourPickerName()
 {
-    return QStringLiteral("Choose blink color");
+    return QCoreApplication::translate("AccessibleNames", "Choose blink color");
 }
 
 QString textColourPickerName()
 {
-    return QStringLiteral("Choose text color");
+    return QCoreApplication::translate("AccessibleNames", "Choose text color");
 }
 
 QString folderListName()
 {
-    return QStringLiteral("Folder");
+    return QCoreApplication::translate("AccessibleNames", "Folder");
 }
 
 QString withoutMnemonic(const QString& caption)
@@ -92,7 +105,9 @@ QString counterName(const QString& caption)
 
 QString lockAnnouncement(const QString& lockName, bool held)
 {
-    return lockName + (held ? QStringLiteral(" on") : QStringLiteral(" off"));
+    return (held ? QCoreApplication::translate("AccessibleNames", "%1 on", "a lock, now held")
+                 : QCoreApplication::translate("AccessibleNames", "%1 off", "a lock, now free"))
+        .arg(lockName);
 }
 
 QString counterAnnouncement(const QString& name, std::int64_t value)
@@ -110,7 +125,7 @@ QString spinAnnouncement(const QStringList& middleRow, std::int64_t won)
     const QString row = rowText(middleRow);
     if (won <= 0)
         return row;
-    return row + QStringLiteral(". Won ") + QString::number(won);
+    return QCoreApplication::translate("AccessibleNames", "%1. Won %2").arg(row).arg(won);
 }
 
 QString cardName(int suit, int value)
@@ -118,33 +133,36 @@ QString cardName(int suit, int value)
     QString face;
     switch (value) {
     case 1:
-        face = QStringLiteral("Ace");
+        face = QCoreApplication::translate("AccessibleNames", "Ace");
         break;
     case 11:
-        face = QStringLiteral("Jack");
+        face = QCoreApplication::translate("AccessibleNames", "Jack");
         break;
     case 12:
-        face = QStringLiteral("Queen");
+        face = QCoreApplication::translate("AccessibleNames", "Queen");
         break;
     case 13:
-        face = QStringLiteral("King");
+        face = QCoreApplication::translate("AccessibleNames", "King");
         break;
     default:
         face = QString::number(value);
         break;
     }
-    const QString suitName = suit >= 0 && suit < 4 ? QString::fromLatin1(Suits[suit]) : QString();
-    return suitName.isEmpty() ? face : face + QStringLiteral(" of ") + suitName;
+    const QString suitName = suit >= 0 && suit < 4 ? spoken(Suits[suit]) : QString();
+    return suitName.isEmpty() ? face
+                              : QCoreApplication::translate("AccessibleNames", "%1 of %2",
+                                                            "a card: its value, then its suit")
+                                    .arg(face, suitName);
 }
 
 QString doubleUpAnnouncement(int suit, int value, bool won, std::int64_t lastWinAfter, std::int64_t stake)
 {
     const QString card = cardName(suit, value);
     if (won)
-        return card + QStringLiteral(". Won ") + QString::number(lastWinAfter);
+        return QCoreApplication::translate("AccessibleNames", "%1. Won %2").arg(card).arg(lastWinAfter);
     if (stake > 0)
-        return card + QStringLiteral(". Lost ") + QString::number(stake);
-    return card + QStringLiteral(". Lost");
+        return QCoreApplication::translate("AccessibleNames", "%1. Lost %2").arg(card).arg(stake);
+    return QCoreApplication::translate("AccessibleNames", "%1. Lost").arg(card);
 }
 
 QString top10Row(const QString& name, std::int64_t score)
@@ -154,7 +172,7 @@ QString top10Row(const QString& name, std::int64_t score)
 
 QString top10Entered(int row)
 {
-    return QStringLiteral("Added to the Top 10 at place ") + QString::number(row + 1);
+    return QCoreApplication::translate("AccessibleNames", "Added to the Top 10 at place %1").arg(row + 1);
 }
 
 } // namespace a11y

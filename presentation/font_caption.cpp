@@ -1,5 +1,6 @@
 #include "presentation/font_caption.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <limits>
 
@@ -9,9 +10,9 @@ QString caption(const QString& name, double points, bool bold, bool italic)
 {
     QString text = name + QStringLiteral(", ") + QString::number(storedSize(points));
     if (bold)
-        text += QStringLiteral(", bold");
+        text += QCoreApplication::translate("FontCaption", ", bold");
     if (italic)
-        text += QStringLiteral(", italic");
+        text += QCoreApplication::translate("FontCaption", ", italic");
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "presentation/odds_report.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -28,9 +29,21 @@ QString rowDigits(const std::array<int, 3>& fruits)
     return QStringLiteral("%1 %2 %3").arg(fruits[0]).arg(fruits[1]).arg(fruits[2]);
 }
 
+// A fruit as the report names it to a reader; the JSON keeps fruitName's, for scripts.
+QString shownFruitName(int fruit)
+{
+    static const char* const Names[FruitCount] = {
+        QT_TRANSLATE_NOOP("Odds", "watermelon"), QT_TRANSLATE_NOOP("Odds", "grapes"),
+        QT_TRANSLATE_NOOP("Odds", "pineapple"),  QT_TRANSLATE_NOOP("Odds", "plum"),
+        QT_TRANSLATE_NOOP("Odds", "pear"),       QT_TRANSLATE_NOOP("Odds", "orange"),
+        QT_TRANSLATE_NOOP("Odds", "lemon"),      QT_TRANSLATE_NOOP("Odds", "cherry")};
+    return fruit >= 0 && fruit < FruitCount ? QCoreApplication::translate("Odds", Names[fruit])
+                                            : QStringLiteral("?");
+}
+
 QString rowNames(const std::array<int, 3>& fruits)
 {
-    return fruitName(fruits[0]) + u' ' + fruitName(fruits[1]) + u' ' + fruitName(fruits[2]);
+    return shownFruitName(fruits[0]) + u' ' + shownFruitName(fruits[1]) + u' ' + shownFruitName(fruits[2]);
 }
 
 // Left-aligned in a field of this width.
@@ -106,9 +119,13 @@ QString holdKey(HoldSet held)
 
 QString textReport(const Figures& f, const QString& fileName)
 {
+    // Each paragraph is one text with its own line breaks, so a translation breaks its lines
+    // where its words fall. The tables' headings set their columns' widths where a
+    // translation makes them wider than the figures.
     QStringList out;
     const Fraction hit = f.hitRate(), rtp = f.returnToPlayer();
-    out << QStringLiteral("Odds of \"%1\": reels of %2, %3 and %4 fruits, %5 stop combinations.")
+    out << QCoreApplication::translate("Odds",
+                                       "Odds of \"%1\": reels of %2, %3 and %4 fruits, %5 stop combinations.")
                .arg(fileName)
                .arg(f.strips[0].size())
                .arg(f.strips[1].size())
@@ -116,142 +133,176 @@ QString textReport(const Figures& f, const QString& fileName)
                .arg(f.combinations);
     out << QString();
 
-    QString head = left(QStringLiteral("Fruits on the strips"), 22);
+    QString head = left(QCoreApplication::translate("Odds", "Fruits on the strips"), 22);
     for (int i = 0; i < FruitCount; ++i)
         head += right(QString::number(i), 4);
     out << head;
-    static const char* const Reels[3] = {"left", "middle", "right"};
+    static const char* const Reels[3] = {QT_TRANSLATE_NOOP("Odds", "left"),
+                                         QT_TRANSLATE_NOOP("Odds", "middle"),
+                                         QT_TRANSLATE_NOOP("Odds", "right")};
     for (size_t k = 0; k < 3; ++k) {
-        QString line = left(QStringLiteral("  ") + QString::fromLatin1(Reels[k]), 22);
+        QString line = left(QStringLiteral("  ") + QCoreApplication::translate("Odds", Reels[k]), 22);
         for (int n : f.fruitCounts[k])
             line += right(QString::number(n), 4);
         out << line;
     }
     QStringList legend;
     for (int i = 0; i < FruitCount; ++i)
-        legend << QStringLiteral("%1 %2").arg(i).arg(fruitName(i));
-    out << QStringLiteral("  (the built-in pictures: ") +
-               legend.mid(0, FruitCount / 2).join(QStringLiteral(", ")) + u',';
+        legend << QStringLiteral("%1 %2").arg(i).arg(shownFruitName(i));
+    out << QStringLiteral("  ") + QCoreApplication::translate("Odds", "(the built-in pictures: %1,")
+                                      .arg(legend.mid(0, FruitCount / 2).join(QStringLiteral(", ")));
     out << QStringLiteral("  ") + legend.mid(FruitCount / 2).join(QStringLiteral(", ")) + u')';
     out << QString();
 
-    out << QStringLiteral("PLAIN GAME");
+    out << QCoreApplication::translate("Odds", "PLAIN GAME");
     if (f.mixes)
-        out << QStringLiteral(
-                   "One roll takes the reels from any position to within %1 (total variation) of an")
-                   .arg(percent(f.oneRollDistance, 3))
-            << QStringLiteral("even spread, and every further roll closer still: in the long run every stop")
-            << QStringLiteral("combination is equally likely. These figures are exact.");
+        out << QCoreApplication::translate(
+                   "Odds", "One roll takes the reels from any position to within %1 (total variation) of an\n"
+                           "even spread, and every further roll closer still: in the long run every stop\n"
+                           "combination is equally likely. These figures are exact.")
+                   .arg(percent(f.oneRollDistance, 3));
     else
-        out << QStringLiteral("WARNING: with these strips, rolls never spread the reels evenly over the stop")
-            << QStringLiteral("combinations; the figures below assume an even spread and do not hold.");
+        out << QCoreApplication::translate(
+            "Odds", "WARNING: with these strips, rolls never spread the reels evenly over the stop\n"
+                    "combinations; the figures below assume an even spread and do not hold.");
     out << QString();
 
+    const QString rowHead = QCoreApplication::translate("Odds", "row"),
+                  picturesHead = QCoreApplication::translate("Odds", "pictures"),
+                  probabilityHead = QCoreApplication::translate("Odds", "probability"),
+                  factorHead = QCoreApplication::translate("Odds", "factor"),
+                  shareHead = QCoreApplication::translate("Odds", "share");
     int nameWidth = 0;
     for (const PayingRow& r : f.rows)
         nameWidth = std::max(nameWidth, int(rowNames(r.fruits).size()));
-    nameWidth = std::max(nameWidth, 8);
-    out << QStringLiteral("  ") + left(QStringLiteral("row"), 7) +
-               left(QStringLiteral("pictures"), nameWidth + 2) + right(QStringLiteral("probability"), 12) +
-               right(QStringLiteral("%"), 9) + right(QStringLiteral("factor"), 8) +
-               right(QStringLiteral("share"), 8);
+    nameWidth = std::max({nameWidth, 8, int(picturesHead.size())});
+    const int rowWidth = std::max(7, int(rowHead.size()) + 1);
+    out << QStringLiteral("  ") + left(rowHead, rowWidth) + left(picturesHead, nameWidth + 2) +
+               right(probabilityHead, 12) + right(QStringLiteral("%"), 9) + right(factorHead, 8) +
+               right(shareHead, 8);
     for (const PayingRow& r : f.rows) {
         const Fraction p = fraction(r.combinations, f.combinations);
-        out << QStringLiteral("  ") + left(rowDigits(r.fruits), 7) + left(rowNames(r.fruits), nameWidth + 2) +
-                   right(fractionText(p), 12) + right(percent(p.value(), 3), 9) +
-                   right(QString::number(r.factor), 8) +
+        out << QStringLiteral("  ") + left(rowDigits(r.fruits), rowWidth) +
+                   left(rowNames(r.fruits), nameWidth + 2) + right(fractionText(p), 12) +
+                   right(percent(p.value(), 3), 9) + right(QString::number(r.factor), 8) +
                    right(percent(f.factorSum ? double(r.combinations * r.factor) / double(f.factorSum) : 0.0,
                                  1),
                          8);
     }
     if (f.rows.empty())
-        out << QStringLiteral("  (no middle row of these strips pays)");
-    out << QStringLiteral("  Rows that cannot come up are left out; share is the row's part of the return.");
+        out << QStringLiteral("  ") +
+                   QCoreApplication::translate("Odds", "(no middle row of these strips pays)");
+    out << QStringLiteral("  ") +
+               QCoreApplication::translate(
+                   "Odds", "Rows that cannot come up are left out; share is the row's part of the return.");
     out << QString();
 
-    out << QStringLiteral("  ") + right(QStringLiteral("factor"), 6) +
-               right(QStringLiteral("combinations"), 14) + right(QStringLiteral("probability"), 14) +
+    const int factorWidth = std::max(6, int(factorHead.size()));
+    out << QStringLiteral("  ") + right(factorHead, factorWidth) +
+               right(QCoreApplication::translate("Odds", "combinations"), 14) + right(probabilityHead, 14) +
                right(QStringLiteral("%"), 9);
     for (auto it = f.byFactor.rbegin(); it != f.byFactor.rend(); ++it) {
         const Fraction p = fraction(it->second, f.combinations);
         out << QStringLiteral("  ") +
-                   right(it->first ? QString::number(it->first) : QStringLiteral("none"), 6) +
+                   right(it->first ? QString::number(it->first)
+                                   : QCoreApplication::translate("Odds", "none", "no win"),
+                         factorWidth) +
                    right(QString::number(it->second), 14) + right(fractionText(p), 14) +
                    right(percent(p.value(), 3), 9);
     }
     out << QString();
 
-    out << QStringLiteral("Hit rate: %1 = %2").arg(fractionText(hit), percent(hit.value())) +
-               (f.hits ? QStringLiteral(", one roll in %1.")
+    out << QCoreApplication::translate("Odds", "Hit rate: %1 = %2")
+                   .arg(fractionText(hit), percent(hit.value())) +
+               (f.hits ? QCoreApplication::translate("Odds", ", one roll in %1.")
                              .arg(double(f.combinations) / double(f.hits), 0, 'f', 2)
                        : QStringLiteral("."));
-    out << QStringLiteral("Return to player: %1 = %2 of the stake, at every bet:")
+    out << QCoreApplication::translate("Odds", "Return to player: %1 = %2 of the stake, at every bet:")
                .arg(fractionText(rtp), percent(rtp.value()));
-    out << QStringLiteral("  ") + right(QStringLiteral("bet"), 3) +
-               right(QStringLiteral("paid back a roll"), 20) +
-               right(QStringLiteral("kept by the machine"), 22);
+    const QString betHead = QCoreApplication::translate("Odds", "bet");
+    const int betWidth = std::max(3, int(betHead.size()));
+    out << QStringLiteral("  ") + right(betHead, betWidth) +
+               right(QCoreApplication::translate("Odds", "paid back a roll"), 20) +
+               right(QCoreApplication::translate("Odds", "kept by the machine"), 22);
     for (int bet = 1; bet <= HighestBet; ++bet)
-        out << QStringLiteral("  ") + right(QString::number(bet), 3) +
+        out << QStringLiteral("  ") + right(QString::number(bet), betWidth) +
                    right(QString::number(double(rtp.value()) * bet, 'f', 4), 20) +
                    right(QString::number((1.0 - double(rtp.value())) * bet, 'f', 4), 22);
     out << QString();
 
-    out << QStringLiteral("HOLDS");
-    out << QStringLiteral("After a plain roll that pays nothing the player may hold up to two reels for the")
-        << QStringLiteral("next roll; a roll with a hold leaves the one after it without.") +
-               (f.windowsShowPosition ? QStringLiteral(" The five cells of")
-                                      : QStringLiteral(" These figures"));
+    out << QCoreApplication::translate("Odds", "HOLDS");
     if (f.windowsShowPosition)
-        out << QStringLiteral("every reel show where it stands, so the player can know each position.");
+        out << QCoreApplication::translate(
+            "Odds", "After a plain roll that pays nothing the player may hold up to two reels for the\n"
+                    "next roll; a roll with a hold leaves the one after it without. The five cells of\n"
+                    "every reel show where it stands, so the player can know each position.");
     else
-        out << QStringLiteral(
-            "take the player to know each position, which the five cells of a reel do not always show.");
-    out << QStringLiteral("Long run of a player who, at every chance (Markov chain, solved to 1e-12):");
+        out << QCoreApplication::translate(
+            "Odds", "After a plain roll that pays nothing the player may hold up to two reels for the\n"
+                    "next roll; a roll with a hold leaves the one after it without. These figures\n"
+                    "take the player to know each position, which the five cells of a reel do not always "
+                    "show.");
+    out << QCoreApplication::translate(
+        "Odds", "Long run of a player who, at every chance (Markov chain, solved to 1e-12):");
     auto playLine = [&](const QString& who, const HoldPlay& p) {
         return QStringLiteral("  ") + left(who, 36) +
-               QStringLiteral("return %1, hit rate %2, %3 of rolls held")
+               QCoreApplication::translate("Odds", "return %1, hit rate %2, %3 of rolls held")
                    .arg(percent(p.returnToPlayer), percent(p.hitRate), percent(p.holdRolls));
     };
     HoldPlay never;
     never.returnToPlayer = never.returnBettingUp = rtp.value();
     never.hitRate = hit.value();
-    out << playLine(QStringLiteral("never holds"), never);
-    out << playLine(QStringLiteral("takes the highest expected win"), f.greedyPlay);
-    out << playLine(QStringLiteral("makes the best use of the holds"), f.bestPlay);
-    out << QStringLiteral("Betting %1 on the rolls it holds and 1 on the others, the best play gets back")
-               .arg(HighestBet);
-    out << QStringLiteral("%1 of its stakes").arg(percent(f.bestPlay.returnBettingUp)) +
-               (f.bestPlay.returnBettingUp > 1 ? QStringLiteral(": such a player wins in the long run.")
-                                               : QStringLiteral("."));
+    out << playLine(QCoreApplication::translate("Odds", "never holds"), never);
+    out << playLine(QCoreApplication::translate("Odds", "takes the highest expected win"), f.greedyPlay);
+    out << playLine(QCoreApplication::translate("Odds", "makes the best use of the holds"), f.bestPlay);
+    if (f.bestPlay.returnBettingUp > 1)
+        out << QCoreApplication::translate(
+                   "Odds", "Betting %1 on the rolls it holds and 1 on the others, the best play gets back\n"
+                           "%2 of its stakes: such a player wins in the long run.")
+                   .arg(HighestBet)
+                   .arg(percent(f.bestPlay.returnBettingUp));
+    else
+        out << QCoreApplication::translate(
+                   "Odds", "Betting %1 on the rolls it holds and 1 on the others, the best play gets back\n"
+                           "%2 of its stakes.")
+                   .arg(HighestBet)
+                   .arg(percent(f.bestPlay.returnBettingUp));
     if (f.bestPlay.returnToPlayer > f.greedyPlay.returnToPlayer + Probability(HoldPrecision))
-        out << QStringLiteral(
-                   "The best play passes on a hold worth less than it averages a roll, even one worth")
-            << QStringLiteral("more than a plain roll: a held roll costs the next roll its chance to hold.");
+        out << QCoreApplication::translate(
+            "Odds", "The best play passes on a hold worth less than it averages a roll, even one worth\n"
+                    "more than a plain roll: a held roll costs the next roll its chance to hold.");
     out << QString();
-    out << QStringLiteral("  Best choice at the %1 losing positions:").arg(f.advice.size());
-    out << QStringLiteral("  ") + left(QStringLiteral("choice"), 24) +
-               right(QStringLiteral("positions"), 10) + right(QStringLiteral("expected win there"), 20);
+    out << QStringLiteral("  ") +
+               QCoreApplication::translate("Odds", "Best choice at the %1 losing positions:")
+                   .arg(f.advice.size());
+    out << QStringLiteral("  ") + left(QCoreApplication::translate("Odds", "choice"), 24) +
+               right(QCoreApplication::translate("Odds", "positions"), 10) +
+               right(QCoreApplication::translate("Odds", "expected win there"), 20);
     const auto tally = tallyBest(f);
     for (size_t c = 0; c < HoldChoices.size(); ++c)
         if (tally[c].positions)
             out << QStringLiteral("  ") + left(holdName(HoldChoices[c]), 24) +
                        right(QString::number(tally[c].positions), 10) +
                        right(QString::number(double(tally[c].expected), 'f', 4), 20);
-    out << QStringLiteral("  (expected win: the factor the roll pays on average, times the bet)");
-    out << QStringLiteral(
-        "  --odds --json gives the expected win of all seven choices at every losing position.");
+    out << QStringLiteral("  ") +
+               QCoreApplication::translate(
+                   "Odds", "(expected win: the factor the roll pays on average, times the bet)");
+    out << QStringLiteral("  ") +
+               QCoreApplication::translate(
+                   "Odds",
+                   "--odds --json gives the expected win of all seven choices at every losing position.");
     out << QString();
 
     const Fraction back = f.doubleReturn();
     const Fraction cost = fraction(back.den - back.num, back.den);
-    out << QStringLiteral("DOUBLE-UP");
-    out << QStringLiteral(
-               "A guess wins on %1 of the %2 card values (a 7 loses both guesses), so a double pays")
+    out << QCoreApplication::translate("Odds", "DOUBLE-UP");
+    out << QCoreApplication::translate(
+               "Odds", "A guess wins on %1 of the %2 card values (a 7 loses both guesses), so a double pays\n"
+                       "back %3 = %4 of its stake on average: each double costs %5 = %6 of what it\n"
+                       "stakes. Doubling on is never better than Take.")
                .arg(f.doubleWinningValues)
-               .arg(f.cardValues);
-    out << QStringLiteral("back %1 = %2 of its stake on average: each double costs %3 = %4 of what it")
+               .arg(f.cardValues)
                .arg(fractionText(back), percent(back.value()), fractionText(cost), percent(cost.value()));
-    out << QStringLiteral("stakes. Doubling on is never better than Take.");
     return out.join(u'\n') + u'\n';
 }
 

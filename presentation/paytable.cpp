@@ -1,24 +1,27 @@
 #include "presentation/paytable.h"
 
+#include <QCoreApplication>
+
 namespace paytable {
 
 QString valueText(int factor)
 {
-    return QString::number(factor) + QStringLiteral("$ * bet");
+    return QCoreApplication::translate("Paytable", "%1$ * bet", "a factor of the bet, 65 pixels wide")
+        .arg(factor);
 }
 
 QString frameCaption()
 {
-    return QStringLiteral("Other combinations:");
+    return QCoreApplication::translate("Paytable", "Other combinations:");
 }
 
 QString explanation()
 {
-    return QStringLiteral("This is a bit hard to tell, but I try: One of those") + QLatin1Char(' ') +
-           QStringLiteral("\"fruits\"") + QLatin1Char(' ') +
-           QStringLiteral("above is the first one in the combination, last two are same to each other. The "
-                          "money gotten is calculated as First fruit value / 8 * other fruits order (see "
-                          "values for first fruits at left).");
+    return QCoreApplication::translate(
+        "Paytable",
+        "This is a bit hard to tell, but I try: One of those \"fruits\" above is the first one in the "
+        "combination, last two are same to each other. The money gotten is calculated as First "
+        "fruit value / 8 * other fruits order (see values for first fruits at left).");
 }
 
 } // namespace paytable

@@ -2,6 +2,7 @@
 
 #include "rules/double_up.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -41,14 +42,19 @@ Distribution phaseLength(int bound)
 
 QString holdName(HoldSet held)
 {
-    static const char* const Names[3] = {"left", "middle", "right"};
+    static const char* const Names[3] = {QT_TRANSLATE_NOOP("Odds", "left"),
+                                         QT_TRANSLATE_NOOP("Odds", "middle"),
+                                         QT_TRANSLATE_NOOP("Odds", "right")};
     QStringList reels;
     for (int k = 0; k < 3; ++k)
         if (holds(held, k))
-            reels << QString::fromLatin1(Names[k]);
+            reels << QCoreApplication::translate("Odds", Names[k]);
     if (reels.isEmpty())
-        return QStringLiteral("no hold");
-    return QStringLiteral("hold ") + reels.join(QStringLiteral(" and "));
+        return QCoreApplication::translate("Odds", "no hold");
+    QString which = reels[0];
+    for (qsizetype i = 1; i < reels.size(); ++i)
+        which = QCoreApplication::translate("Odds", "%1 and %2").arg(which, reels[i]);
+    return QCoreApplication::translate("Odds", "hold %1").arg(which);
 }
 
 std::array<int, 3> defaultBounds()

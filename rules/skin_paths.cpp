@@ -1,5 +1,7 @@
 #include "rules/skin_paths.h"
 
+#include <QCoreApplication>
+
 QString skinBasePath(const QString& folder, const QString& name)
 {
     if (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
@@ -20,14 +22,18 @@ QString skinDescriptionFile(const QString& basePath)
 QString skinNameProblem(const QString& name)
 {
     if (name.isEmpty())
-        return QStringLiteral("Type a file name for the skin.");
+        return QCoreApplication::translate("SkinPaths", "Type a file name for the skin.");
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
-        return QStringLiteral("The file name \"%1\" holds a folder separator. Type a plain name, such as "
-                              "Newskin; the skin is always installed to the folder shown below.")
+        return QCoreApplication::translate(
+                   "SkinPaths", "The file name \"%1\" holds a folder separator. Type a plain name, such as "
+                                "Newskin; the skin is always installed to the folder shown below.")
             .arg(name);
     if (name == QLatin1String(".") || name == QLatin1String(".."))
-        return QStringLiteral("\"%1\" cannot be a file name. Type a plain name, such as Newskin.").arg(name);
+        return QCoreApplication::translate(
+                   "SkinPaths", "\"%1\" cannot be a file name. Type a plain name, such as Newskin.")
+            .arg(name);
     if (name.contains(QChar(0)))
-        return QStringLiteral("The file name holds a character that no file name can hold.");
+        return QCoreApplication::translate("SkinPaths",
+                                           "The file name holds a character that no file name can hold.");
     return {};
 }

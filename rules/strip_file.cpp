@@ -1,5 +1,6 @@
 #include "rules/strip_file.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 std::variant<Strips, StripError> parseStrips(const QString& text)
@@ -25,7 +26,9 @@ std::variant<Strips, StripError> parseStrips(const QString& text)
             const QString field = raw.trimmed();
             const int entry = int(values.size()) + 1;
             if (field.isEmpty())
-                return StripError{entry, l + 1, QStringLiteral("is empty")};
+                return StripError{
+                    entry, l + 1,
+                    QCoreApplication::translate("StripFile", "is empty", "an entry of the reel file")};
             bool digits = true;
             for (qsizetype i = 0; i < field.size(); ++i)
                 if (!(field[i] >= QLatin1Char('0') && field[i] <= QLatin1Char('9')) &&
@@ -35,21 +38,26 @@ std::variant<Strips, StripError> parseStrips(const QString& text)
             // Only a bounded piece of the file goes into the message.
             const QString shown = field.size() > 20 ? field.left(20) + QChar(0x2026) : field;
             if (!digits)
-                return StripError{entry, l + 1, QStringLiteral("\"%1\" is not a whole number").arg(shown)};
+                return StripError{
+                    entry, l + 1,
+                    QCoreApplication::translate("StripFile", "\"%1\" is not a whole number").arg(shown)};
             bool ok = false;
             const int v = field.toInt(&ok, 10);
             // A whole number too long for any integer is still a whole number, just out of range.
             if (!ok || v < 0 || v >= FruitCount)
-                return StripError{entry, l + 1,
-                                  QStringLiteral("%1 is not a fruit number from 0 to 7").arg(shown)};
+                return StripError{
+                    entry, l + 1,
+                    QCoreApplication::translate("StripFile", "%1 is not a fruit number from 0 to 7")
+                        .arg(shown)};
             values.push_back(v);
         }
     }
     if (int(values.size()) < StripEntries)
-        return StripError{int(values.size()) + 1, lastLine,
-                          QStringLiteral("is missing: the file holds only %1 of the %2 numbers")
-                              .arg(values.size())
-                              .arg(StripEntries)};
+        return StripError{
+            int(values.size()) + 1, lastLine,
+            QCoreApplication::translate("StripFile", "is missing: the file holds only %1 of the %2 numbers")
+                .arg(values.size())
+                .arg(StripEntries)};
     Strips strips;
     auto it = values.begin();
     for (int k = 0; k < 3; ++k) {
@@ -61,20 +69,23 @@ std::variant<Strips, StripError> parseStrips(const QString& text)
 
 QString contactSentence()
 {
-    return QStringLiteral("If there're more problems, please contact creator at support@orvanta.example or "
-                          "luckwell@games.example.org. Remember to tell everything containing to the problem "
-                          "(error message etc.)");
+    return QCoreApplication::translate(
+        "StripFile", "If there're more problems, please contact creator at support@orvanta.example or "
+                     "luckwell@games.example.org. Remember to tell everything containing to the problem "
+                     "(error message etc.)");
 }
 
 QString stripFileMissingMessage(const QString& name, const QString& folder)
 {
-    return QStringLiteral("'%1' missing! It should be found at directory '%2'.").arg(name, folder) +
+    return QCoreApplication::translate("StripFile", "'%1' missing! It should be found at directory '%2'.")
+               .arg(name, folder) +
            QChar(13) + contactSentence();
 }
 
 QString stripFileDamagedMessage(const QString& name, const QString& folder, const QString& problem)
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "StripFile",
                "'%1' at directory '%2' is damaged: %3. It should hold 37 fruit numbers from 0 to 7, "
                "separated by commas or line breaks.")
                .arg(name, folder, problem) +
@@ -84,11 +95,15 @@ QString stripFileDamagedMessage(const QString& name, const QString& folder, cons
 QString stripFileUnopenedMessage(const QString& name, const QString& folder, const QString& why)
 {
     // Not the content's fault: the message says what stands in the way instead.
-    return QStringLiteral("'%1' at directory '%2' cannot be opened: %3.").arg(name, folder, why) + QChar(13) +
-           contactSentence();
+    return QCoreApplication::translate("StripFile", "'%1' at directory '%2' cannot be opened: %3.")
+               .arg(name, folder, why) +
+           QChar(13) + contactSentence();
 }
 
 QString stripErrorText(const StripError& e)
 {
-    return QStringLiteral("entry %1 (line %2) %3").arg(e.entry).arg(e.line).arg(e.what);
+    return QCoreApplication::translate("StripFile", "entry %1 (line %2) %3")
+        .arg(e.entry)
+        .arg(e.line)
+        .arg(e.what);
 }

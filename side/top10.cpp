@@ -25,7 +25,7 @@ namespace {
 
 constexpr int WidthTwips = 3975;
 constexpr int HeightTwips = 3495;
-const QString UntouchedName = QStringLiteral("Your Name");
+const char* const UntouchedName = QT_TRANSLATE_NOOP("Top10", "Your Name");
 
 // The rows of a fresh list, scrambled as the store keeps them, so that a missing key takes
 // the same way into the window as a stored one.
@@ -77,7 +77,7 @@ Label* plainLabel(QWidget* parent, Qt::Alignment alignment, Label::Fit fit)
 
 Top10::Top10(Hedelma& main) : QDialog(&main, window_kit::SideWindow), m_main(main)
 {
-    setWindowTitle(QStringLiteral("TOP 10 of Orvanta Luckwell"));
+    setWindowTitle(tr("TOP 10 of Orvanta Luckwell"));
     window_kit::setFixedTwips(*this, WidthTwips, HeightTwips);
     useListPalette();
     // Takes up the class's palette at once, not only when the window is first polished.
@@ -103,7 +103,7 @@ void Top10::setUpAccessibility()
         });
     }
     m_spokenList = list;
-    Nimi->setAccessibleName(QStringLiteral("Your name"));
+    Nimi->setAccessibleName(tr("Your name", "the name box, as a screen reader names it"));
     // The name first, where a player who made the list starts typing; Close last.
     setTabOrder(Nimi, Lisää);
     setTabOrder(Lisää, Poistu);
@@ -129,7 +129,7 @@ void Top10::buildControls()
     const QColor text = systemColor(2);
     const QFont plain = units::font(QStringLiteral("MS Sans Serif"), 8.25);
 
-    Typer = new Label(this, QStringLiteral("All time best scores:"));
+    Typer = new Label(this, tr("All time best scores:"));
     Typer->setTwips(120, 120, 3735, 255);
     Typer->setTransparent(true);
     Typer->setForeColor(text);
@@ -150,7 +150,7 @@ void Top10::buildControls()
         Tulos[static_cast<size_t>(n)] = score;
     }
 
-    Poistu = new QPushButton(QStringLiteral("&Close"), this);
+    Poistu = new QPushButton(tr("&Close"), this);
     Poistu->setGeometry(units::rect(2880, 2400, 975, 375));
     Poistu->setFont(plain);
     connect(Poistu, &QPushButton::clicked, this, [this] { Poistu_Click(); });
@@ -159,14 +159,14 @@ void Top10::buildControls()
     Totuus->setTwips(120, 2880, 3735, 255);
     Totuus->setForeColor(text);
 
-    Nimi = new QLineEdit(UntouchedName, this);
+    Nimi = new QLineEdit(tr(UntouchedName), this);
     // A line edit cuts its text at 32767 characters unless told otherwise; a name enters the
     // list as it was typed or pasted, however long.
     Nimi->setMaxLength(std::numeric_limits<int>::max());
     Nimi->setGeometry(units::rect(120, 3120, 2655, 285));
     Nimi->setFont(plain);
 
-    Lisää = new QPushButton(QStringLiteral("Add"), this);
+    Lisää = new QPushButton(tr("Add", "no access key: Enter adds"), this);
     Lisää->setGeometry(units::rect(2880, 3120, 975, 255));
     Lisää->setFont(plain);
     Lisää->setDefault(true);
@@ -255,8 +255,8 @@ void Top10::Form_Load()
 
     const QString score = m_main.Yhteen->caption();
     const bool good = top10::goodEnough(list, m_main.Yhteen->value());
-    Totuus->setCaption(good ? QStringLiteral("Your score (%1) is good enough!").arg(score)
-                            : QStringLiteral("Your score (%1) isn't good enough.").arg(score));
+    Totuus->setCaption(good ? tr("Your score (%1) is good enough!").arg(score)
+                            : tr("Your score (%1) isn't good enough.").arg(score));
     Lisää->setEnabled(good);
     // A player who made the list types the name at once; one who did not can leave with Enter.
     if (good) {
@@ -273,15 +273,15 @@ void Top10::Lisää_Click()
     if (m_asking || !Lisää->isEnabled())
         return;
     const QString name = Nimi->text();
-    if (name.isEmpty() || name == UntouchedName) {
-        ask(QStringLiteral("Remember to give your name, please."), msgbox::OkOnly);
+    if (name.isEmpty() || name == tr(UntouchedName)) {
+        ask(tr("Remember to give your name, please."), msgbox::OkOnly);
         Nimi->setFocus();
         Nimi->selectAll();
         return;
     }
     if (m_main.Rahat->value() > 0) {
-        const QString question = QStringLiteral("You have ") + m_main.Rahat->caption() +
-                                 QStringLiteral("$ of money. Do you want to continue and start a new game?");
+        const QString question = tr("You have %1$ of money. Do you want to continue and start a new game?")
+                                     .arg(m_main.Rahat->caption());
         if (ask(question, msgbox::YesNoQuestion) != msgbox::Yes)
             return;
     }
@@ -315,9 +315,8 @@ void Top10::Poistu_Click()
     }
     store.flush();
 
-    if (Lisää->isEnabled() &&
-        ask(QStringLiteral("Are you sure you don't want to add your name to the TOP 10?"),
-            msgbox::YesNoQuestion) != msgbox::Yes)
+    if (Lisää->isEnabled() && ask(tr("Are you sure you don't want to add your name to the TOP 10?"),
+                                  msgbox::YesNoQuestion) != msgbox::Yes)
         return;
 
     m_main.releaseDispatcher();

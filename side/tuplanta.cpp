@@ -149,7 +149,7 @@ Tuplanta::Tuplanta(Hedelma& main) : QDialog(&main), m_main(main)
     // A tool window keeps the task bar to the main window.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setWindowTitle(QStringLiteral("Double"));
+    setWindowTitle(tr("Double", "the double-up window's title"));
     setModal(true);
     setFixedSize(units::rect(0, 0, WidthTwips, HeightTwips).size());
     buildControls();
@@ -201,8 +201,10 @@ void Tuplanta::buildControls()
         b->installEventFilter(this);
         return b;
     };
-    BIG = makeButton(QStringLiteral("&Big > 7"), 600);
-    SMALL = makeButton(QStringLiteral("&Small < 7"), 1440);
+    // b and s guess in every language; a translation's own access letters guess as well, so they
+    // must not be each other's English letter.
+    BIG = makeButton(tr("&Big > 7", "guess that the card is bigger than 7"), 600);
+    SMALL = makeButton(tr("&Small < 7", "guess that the card is smaller than 7"), 1440);
     connect(BIG, &QPushButton::clicked, this, [this] { BIG_Click(); });
     connect(SMALL, &QPushButton::clicked, this, [this] { SMALL_Click(); });
     setTabOrder(BIG, SMALL);
@@ -244,8 +246,7 @@ void Tuplanta::setUpAccessibility()
     // The value and the corner suits under the back would tell the card before it shows, so
     // the tree has the card as one picture instead, named only once it is all shown.
     auto* card = new accessibility::Node(this, QAccessible::Graphic, [this] {
-        return m_spoken.shown ? a11y::cardName(m_spoken.suit, m_spoken.value)
-                              : QStringLiteral("Card face down");
+        return m_spoken.shown ? a11y::cardName(m_spoken.suit, m_spoken.value) : tr("Card face down");
     });
     card->setPlace([this] { return QRect(Korttipohja->mapToGlobal(QPoint(0, 0)), Korttipohja->size()); });
     m_spokenCard = card;

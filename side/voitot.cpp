@@ -19,7 +19,7 @@ constexpr int PictureSide = 375;
 
 Voitot::Voitot(Hedelma& main) : QDialog(&main, window_kit::SideWindow), m_main(main)
 {
-    setWindowTitle(QStringLiteral("Winning combinations"));
+    setWindowTitle(tr("Winning combinations"));
     window_kit::setFixedTwips(*this, WidthTwips, HeightTwips);
     setModal(false);
     buildControls();
@@ -66,7 +66,7 @@ void Voitot::buildControls()
     text->setForeColor(palette().color(QPalette::WindowText));
     Selite[8] = text;
 
-    Ok = new QPushButton(QStringLiteral("OK"), this);
+    Ok = new QPushButton(tr("OK"), this);
     Ok->setGeometry(units::rect(2520, 3360, 2295, 375));
     Ok->setFont(units::font(QStringLiteral("MS Sans Serif"), 8.25));
     Ok->setDefault(true);
