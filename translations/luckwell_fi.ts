@@ -911,7 +911,7 @@ ruutua eivät aina näytä.</translation>
     </message>
     <message>
         <source>Long run of a player who, at every chance (Markov chain, solved to 1e-12):</source>
-        <translation>Pitkän ajan tulos pelaajalle, joka joka kerta (Markovin ketju, tarkkuus 1e-12):</translation>
+        <translation>Pitkän päälle pelaaja, joka jokaisella tilaisuudella (Markovin ketju, tarkkuus 1e-12):</translation>
     </message>
     <message>
         <source>return %1, hit rate %2, %3 of rolls held</source>
@@ -919,7 +919,7 @@ ruutua eivät aina näytä.</translation>
     </message>
     <message>
         <source>never holds</source>
-        <translation>ei koskaan lukitse</translation>
+        <translation>ei lukitse</translation>
     </message>
     <message>
         <source>takes the highest expected win</source>
