@@ -354,7 +354,7 @@ Kokeile &apos;orvanta-luckwell --help&apos;.
     </message>
     <message>
         <source>the game takes no arguments, not &apos;%1&apos;.</source>
-        <translation>peli ei ota argumentteja, ei myöskään &apos;%1&apos;.</translation>
+        <translation>peli ei ota argumentteja; &apos;%1&apos; ei kelpaa.</translation>
     </message>
     <message>
         <source>%1 needs a value.</source>
