@@ -412,6 +412,33 @@ private Q_SLOTS:
         QCOMPARE(problems.join(QStringLiteral("; ")), QString());
     }
 
+    // The pickers' titles are the game's; the pickers themselves are Qt's, in Qt's own Finnish.
+    void pickerTitlesAreFinnish()
+    {
+        QStringList titles[2];
+        for (int finnish : {0, 1}) {
+            resetAppSettings();
+            std::unique_ptr<Translations> fi;
+            if (finnish)
+                fi = std::make_unique<Translations>(QStringList{QStringLiteral("fi")});
+            MachineFixture m;
+            QVERIFY(m.load());
+            Asetukset a(*m.window);
+            a.SETfont_Click();
+            a.SETcolor_Click();
+            a.SETtext_Click();
+            for (const auto& ask : m.pickers.fontAsks)
+                titles[finnish] << ask.title;
+            for (const auto& ask : m.pickers.colorAsks)
+                titles[finnish] << ask.title;
+        }
+        QCOMPARE(titles[0], (QStringList{QStringLiteral("Select font"), QStringLiteral("Set blink color"),
+                                         QStringLiteral("Set text color")}));
+        QCOMPARE(titles[1],
+                 (QStringList{QStringLiteral("Valitse fontti"), QStringLiteral("Valitse vilkkuväri"),
+                              QStringLiteral("Valitse tekstin väri")}));
+    }
+
     // The messages a player can meet, each in both languages.
     void messagesAreFinnish_data()
     {
