@@ -57,13 +57,16 @@ void Hedelma::commandByAccessKey(int KeyAscii)
     // own where its word has none of them (the Finnish "&Panos" for Bet): that letter gives
     // the command as well. In English the captions underline r, t, b and d, which the table
     // has already taken, so nothing reaches this.
-    void (Hedelma::*const commands[4])() = {&Hedelma::Pyöritä_Click, &Hedelma::Lunasta_Click,
-                                            &Hedelma::Nosta_Click, &Hedelma::Tuplaus_Click};
-    for (size_t i = 0; i < Nimit.size(); ++i) {
-        const QChar letter = a11y::mnemonicOf(Nimit[i]->caption()).toLower();
-        if (letter.isLetter() && KeyAscii == letter.unicode()) {
-            (this->*commands[i])();
-            return;
-        }
-    }
+    const auto underlines = [&](const Label* caption) {
+        const QChar letter = a11y::mnemonicOf(caption->caption()).toLower();
+        return letter.isLetter() && KeyAscii == letter.unicode();
+    };
+    if (underlines(Nimit[0]))
+        Pyöritä_Click();
+    else if (underlines(Nimit[1]))
+        Lunasta_Click();
+    else if (underlines(Nimit[2]))
+        Nosta_Click();
+    else if (underlines(Nimit[3]))
+        Tuplaus_Click();
 }
