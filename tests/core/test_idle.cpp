@@ -54,6 +54,19 @@ bool finishSpin(MachineFixture& m)
     return !m.window->spinning();
 }
 
+// After a spin with the gamepad on, the interval the spin set stays until the pad's own step:
+// the next tick, a tick of Max, reads the pad, and only that read puts Max back to 100 ms.
+void firstPadReadComesOnTheNextTick(MachineFixture& m)
+{
+    const int reads = m.joystick.reads;
+    const qint64 before = m.clock.now();
+    QCOMPARE(m.window->Max->activeInterval(), Timer::ResolutionMs);
+    QCOMPARE(m.clock.next(), m.window->Max);
+    QVERIFY(m.clock.now() - before <= Timer::ResolutionMs);
+    QCOMPARE(m.joystick.reads, reads + 1);
+    QCOMPARE(m.window->Max->activeInterval(), 100);
+}
+
 void gamepadSetting(MachineFixture& m, int pad)
 {
     m.store->saveSetting(StoreApp, StoreSection, QStringLiteral("Pad"), QString::number(pad));
@@ -143,7 +156,7 @@ private Q_SLOTS:
         QCOMPARE(w.Max->activeInterval(), Timer::ResolutionMs); // the spin runs at full speed
         QVERIFY(finishSpin(m));
         QCOMPARE(activeTimers(w), QStringList{QStringLiteral("Max")});
-        QCOMPARE(w.Max->activeInterval(), 100);
+        firstPadReadComesOnTheNextTick(m);
 
         // Switched off in the settings: the dispatcher goes to sleep at once.
         AppSettings.Pad = 0;
@@ -183,7 +196,7 @@ private Q_SLOTS:
             list.Poistu_Click();
         }
         QCOMPARE(activeTimers(w), QStringList{QStringLiteral("Max")});
-        QCOMPARE(w.Max->activeInterval(), 100);
+        firstPadReadComesOnTheNextTick(m);
 
         AppSettings.Pad = 0;
         w.armDispatcher();
