@@ -169,6 +169,55 @@ private Q_SLOTS:
         QVERIFY(a.isVisible());
     }
 
+    void aSkinIsFoundWhateverTheCaseOfItsFileNames_data()
+    {
+        QTest::addColumn<QString>("description"); // the description file as it lies in the folder
+        QTest::addColumn<QString>("pictureEnd");  // what follows the slot number of each picture
+        QTest::newRow("all in capitals") << QStringLiteral("NIGHT.RLK") << QStringLiteral(".BMP");
+        QTest::newRow("capital extensions") << QStringLiteral("Night.RLK") << QStringLiteral(".BMP");
+        QTest::newRow("mixed extensions") << QStringLiteral("Night.Rlk") << QStringLiteral(".Bmp");
+        QTest::newRow("pictures alone in capitals") << QStringLiteral("night.rlk") << QStringLiteral(".BMP");
+    }
+    void aSkinIsFoundWhateverTheCaseOfItsFileNames()
+    {
+        QFETCH(QString, description);
+        QFETCH(QString, pictureEnd);
+        MachineFixture m;
+        QVERIFY(m.load());
+        Hedelma& w = *m.window;
+        const QDir folder(m.configDir());
+        const QString name = description.left(description.size() - 4);
+        for (int slot : allSlots()) {
+            QImage img(slot == 0   ? QSize(305, 273)
+                       : slot <= 4 ? QSize(50, 30)
+                                   : QSize(50, 50),
+                       QImage::Format_RGB32);
+            img.fill(QColor(20 + slot * 15, 200 - slot * 10, 90));
+            QVERIFY(img.save(folder.filePath(name + QString::number(slot) + pictureEnd), "BMP"));
+        }
+        QFile f(folder.filePath(description));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Night shift\r\n");
+        f.close();
+        AppSettings.SkinDir = folder.path();
+        Asetukset a(w);
+        a.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&a));
+        QCOMPARE(a.lists->Fi->fileNames(), QStringList{description});
+        a.lists->Fi->setFocus();
+        a.lists->Fi->setCurrentRow(0);
+        QTest::keyClick(a.lists->Fi, Qt::Key_Return);
+        QCOMPARE(AppSettings.SkinFile, folder.filePath(name));
+        QCOMPARE(AppSettings.SkinName, QStringLiteral("Night shift"));
+        QCOMPARE(a.Skin->text(), AppSettings.SkinName);
+        QVERIFY(!(w.backgroundPicture() == w.Oripic[0]));
+        for (size_t i = 0; i < 4; ++i)
+            QVERIFY(!(w.But[i] == w.Oripic[i + 1]));
+        for (size_t i = 0; i < 8; ++i)
+            QVERIFY(!(w.Kuvio[i] == w.Oripic[i + 5]));
+        QVERIFY(w.Pyöritä->picture() == w.But[0]);
+    }
+
     void setDefaultRestoresTheBuiltInSkinAndEmptiesSkinFile()
     {
         MachineFixture m;
