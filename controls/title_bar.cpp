@@ -66,8 +66,6 @@ void Hedelma::setTitleBarColours(const QColor& back)
 {
     for (Label* l : {Otsike, Otsike1, Kutistetaan, Keskitetään, Poistutaan})
         l->setBackColor(glyphLit(l) && l != Otsike && l != Otsike1 ? plateUnder(back) : back);
-    // The filler's own "_" is never meant to be read.
-    Otsike1->setForeColor(back);
 }
 
 void Hedelma::Otsike_MouseDown(int Button, int Shift, float X, float Y)

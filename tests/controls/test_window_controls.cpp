@@ -409,11 +409,14 @@ private Q_SLOTS:
         Hedelma& w = m.w();
         w.move(100, 100);
         QWidget* grip = filler ? static_cast<QWidget*>(w.Otsike1) : w.Otsike;
+        // The filler's "_" is title-bar text, as the glyphs are, before, during and after.
+        QCOMPARE(w.Otsike1->foreColor(), systemColor(9));
         const QPoint start = m.at(grip, filler ? QPoint(20, 8) : QPoint(60, 8));
         QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, start);
         QCOMPARE(int(w.DragX), filler ? (20 - 25) * 15 : 60 * 15);
         QCOMPARE(w.Otsike->foreColor(), systemColor(15));
         QCOMPARE(w.Otsike1->backColor(), systemColor(3));
+        QCOMPARE(w.Otsike1->foreColor(), systemColor(9));
         QCOMPARE(w.Poistutaan->backColor(), systemColor(3));
         QCOMPARE(w.Otsike->cursor().shape(), Qt::BitmapCursor);
         QCOMPARE(w.Otsike->cursor().hotSpot(), QPoint(0, 0));
@@ -428,6 +431,7 @@ private Q_SLOTS:
         QCOMPARE(w.Otsike->foreColor(), systemColor(9));
         QCOMPARE(w.Otsike->backColor(), systemColor(2));
         QCOMPARE(w.Kutistetaan->backColor(), systemColor(2));
+        QCOMPARE(w.Otsike1->foreColor(), systemColor(9));
         QCOMPARE(w.Otsike->cursor().shape(), w.cursor().shape());
     }
 
