@@ -116,7 +116,34 @@ struct BruteForce {
     // over (position, holds open) of the whole chain.
     Followed follow(const std::vector<HoldSet>& hold) const
     {
-        std::vector<double> pn(static_cast<size_t>(n), 1.0 / n), pa(static_cast<size_t>(n), 0);
+        std::vector<double> pn, pa;
+        settle(hold, pn, pa);
+        Followed r;
+        double stakes = 0;
+        for (int i = 0; i < n; ++i) {
+            const HoldSet h = hold[size_t(i)];
+            double hits0 = 0, hitsH = 0;
+            for (int j = 0; j < n; ++j) {
+                hits0 += T[0][size_t(i)][size_t(j)] * (factor[size_t(j)] > 0);
+                hitsH += T[h][size_t(i)][size_t(j)] * (factor[size_t(j)] > 0);
+            }
+            const double plain = pn[size_t(i)] + (h ? 0 : pa[size_t(i)]), held = h ? pa[size_t(i)] : 0;
+            r.returnToPlayer += plain * expected(0, i) + held * expected(h, i);
+            r.returnBettingUp += plain * expected(0, i) + held * HighestBet * expected(h, i);
+            stakes += plain + held * HighestBet;
+            r.hitRate += plain * hits0 + held * hitsH;
+            r.holdRolls += held;
+        }
+        r.returnBettingUp /= stakes;
+        return r;
+    }
+
+    // The stationary spread of the whole chain just before a roll: pn[i] at position i with
+    // holds closed, pa[i] with holds open.
+    void settle(const std::vector<HoldSet>& hold, std::vector<double>& pn, std::vector<double>& pa) const
+    {
+        pn.assign(static_cast<size_t>(n), 1.0 / n);
+        pa.assign(static_cast<size_t>(n), 0);
         for (int it = 0; it < 100000; ++it) {
             std::vector<double> qn(static_cast<size_t>(n), 0), qa(static_cast<size_t>(n), 0);
             for (int i = 0; i < n; ++i)
@@ -138,24 +165,58 @@ struct BruteForce {
             if (change < 1e-15)
                 break;
         }
-        Followed r;
-        double stakes = 0;
-        for (int i = 0; i < n; ++i) {
-            const HoldSet h = hold[size_t(i)];
-            double hits0 = 0, hitsH = 0;
-            for (int j = 0; j < n; ++j) {
-                hits0 += T[0][size_t(i)][size_t(j)] * (factor[size_t(j)] > 0);
-                hitsH += T[h][size_t(i)][size_t(j)] * (factor[size_t(j)] > 0);
+    }
+
+    // The best return on the stakes when every roll's bet may be anything from 1 to
+    // HighestBet, by trying every play: each hold choice at each losing position, and each bet
+    // of 1 or HighestBet for every kind of roll (a plain roll from each position, a held roll
+    // at each position that holds). A bet between them is never better: the return is a ratio
+    // of sums that are linear in any one bet, so it moves one way as that bet grows. The
+    // best return, and the share of rolls its play holds.
+    std::pair<double, double> bestBetting() const
+    {
+        std::vector<int> losing;
+        for (int i = 0; i < n; ++i)
+            if (factor[size_t(i)] == 0)
+                losing.push_back(i);
+        double best = 0, bestHolds = 0;
+        std::vector<size_t> choice(losing.size(), 0);
+        while (true) {
+            std::vector<HoldSet> hold(size_t(n), 0);
+            for (size_t k = 0; k < losing.size(); ++k)
+                hold[size_t(losing[k])] = HoldChoices[choice[k]];
+            std::vector<double> pn, pa;
+            settle(hold, pn, pa);
+            // Each kind of roll: how often it comes and what it pays on average at a bet of 1.
+            std::vector<std::pair<double, double>> kinds;
+            double held = 0;
+            for (int i = 0; i < n; ++i) {
+                const HoldSet h = hold[size_t(i)];
+                kinds.emplace_back(pn[size_t(i)] + (h ? 0 : pa[size_t(i)]), expected(0, i));
+                if (h) {
+                    kinds.emplace_back(pa[size_t(i)], expected(h, i));
+                    held += pa[size_t(i)];
+                }
             }
-            const double plain = pn[size_t(i)] + (h ? 0 : pa[size_t(i)]), held = h ? pa[size_t(i)] : 0;
-            r.returnToPlayer += plain * expected(0, i) + held * expected(h, i);
-            r.returnBettingUp += plain * expected(0, i) + held * HighestBet * expected(h, i);
-            stakes += plain + held * HighestBet;
-            r.hitRate += plain * hits0 + held * hitsH;
-            r.holdRolls += held;
+            for (quint64 bets = 0; bets < (quint64(1) << kinds.size()); ++bets) {
+                double paid = 0, staked = 0;
+                for (size_t k = 0; k < kinds.size(); ++k) {
+                    const int bet = (bets >> k) & 1 ? HighestBet : 1;
+                    paid += kinds[k].first * bet * kinds[k].second;
+                    staked += kinds[k].first * bet;
+                }
+                if (paid / staked > best + 1e-12) {
+                    best = paid / staked;
+                    bestHolds = held;
+                }
+            }
+            size_t k = 0;
+            while (k < choice.size() && ++choice[k] == HoldChoices.size())
+                choice[k++] = 0;
+            if (k == choice.size())
+                break;
         }
-        r.returnBettingUp /= stakes;
-        return r;
+        return {best, bestHolds};
     }
 
     // The best long-run return, by value iteration over (position, holds open), with the
@@ -525,6 +586,59 @@ private Q_SLOTS:
         QVERIFY(std::fabs(followed.holdRolls - double(f.bestPlay.holdRolls)) < 1e-9);
         QVERIFY(f.bestPlay.returnToPlayer >= f.greedyPlay.returnToPlayer - 1e-12L);
         QVERIFY(f.greedyPlay.returnToPlayer >= f.returnToPlayer().value() - 1e-12L);
+    }
+
+    void theBestBettingMatchesATrialOfEveryPlay_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("middle");
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<int>("b1");
+        QTest::addColumn<int>("b2");
+        QTest::addColumn<int>("b3");
+        QTest::newRow("worked by hand") << "0"
+                                        << "07"
+                                        << "07" << 3 << 3 << 3;
+        QTest::newRow("two of each") << "03"
+                                     << "30"
+                                     << "03" << 4 << 3 << 5;
+        QTest::newRow("pairs pay") << "5"
+                                   << "66"
+                                   << "646" << 5 << 4 << 3;
+    }
+    void theBestBettingMatchesATrialOfEveryPlay()
+    {
+        QFETCH(QString, left);
+        QFETCH(QString, middle);
+        QFETCH(QString, right);
+        QFETCH(int, b1);
+        QFETCH(int, b2);
+        QFETCH(int, b3);
+        const Strips s = strips(qPrintable(left), qPrintable(middle), qPrintable(right));
+        const Figures f = compute(s, {b1, b2, b3});
+        const auto [best, holds] = BruteForce(s, {b1, b2, b3}).bestBetting();
+        QVERIFY2(
+            std::fabs(double(f.bestBetting.returnOnStakes) - best) < 1e-9,
+            qPrintable(QStringLiteral("%1, tried: %2").arg(double(f.bestBetting.returnOnStakes)).arg(best)));
+        QVERIFY2(std::fabs(double(f.bestBetting.holdRolls) - holds) < 1e-9,
+                 qPrintable(QStringLiteral("%1, tried: %2").arg(double(f.bestBetting.holdRolls)).arg(holds)));
+        // Never worse than betting up on the holds of the flat play, nor than a flat bet.
+        QVERIFY(f.bestBetting.returnOnStakes >= f.bestPlay.returnBettingUp - 1e-12L);
+        QVERIFY(f.bestBetting.returnOnStakes >= f.bestPlay.returnToPlayer - 1e-12L);
+    }
+
+    void theShippedStripsCanBeBeatenByBettingRollByRoll()
+    {
+        const Figures& f = m_shipped;
+        // Holding where it pays to stake five, not where it pays at one: fewer holds, more back.
+        QVERIFY(std::fabs(double(f.bestBetting.returnOnStakes) - 1.216962) < 5e-7);
+        QVERIFY(std::fabs(double(f.bestBetting.holdRolls) - 0.1441) < 5e-5);
+        QVERIFY(f.bestBetting.returnOnStakes > f.bestPlay.returnBettingUp + 0.1L);
+        const QString text = textReport(f, StripFileName);
+        QVERIFY(text.contains(QStringLiteral("Can this machine be beaten? Yes.")));
+        QVERIFY(text.contains(QStringLiteral("121.6962% of its stakes")));
+        QVERIFY(text.contains(QStringLiteral("holding on 14.41% of the rolls")));
+        QVERIFY(text.contains(QStringLiteral("109.29% of its stakes"))); // the flat play's line stays
     }
 
     void theShippedStripsRewardTheBestUseOfTheHolds()
