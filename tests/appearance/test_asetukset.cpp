@@ -19,8 +19,11 @@
 
 namespace {
 
-// A skin of the given slots, solid colours, and its description.
-QString writeSkin(const QString& folder, const QString& name, const QByteArray& title, QList<int> slots)
+// A skin of the given slots, solid colours, and its description; the files' extensions as
+// the game writes them unless others are given.
+QString writeSkin(const QString& folder, const QString& name, const QByteArray& title, QList<int> slots,
+                  const QString& pictureEnd = QStringLiteral(".bmp"),
+                  const QString& descriptionEnd = QStringLiteral(".rlk"))
 {
     const QString base = skinBasePath(folder, name);
     for (int slot : slots) {
@@ -29,9 +32,9 @@ QString writeSkin(const QString& folder, const QString& name, const QByteArray& 
                                : QSize(50, 50),
                    QImage::Format_RGB32);
         img.fill(QColor(20 + slot * 15, 200 - slot * 10, 90));
-        img.save(skinPictureFile(base, slot), "BMP");
+        img.save(base + QString::number(slot) + pictureEnd, "BMP");
     }
-    QFile f(skinDescriptionFile(base));
+    QFile f(base + descriptionEnd);
     f.open(QIODevice::WriteOnly);
     f.write(title);
     return base;
@@ -187,18 +190,7 @@ private Q_SLOTS:
         Hedelma& w = *m.window;
         const QDir folder(m.configDir());
         const QString name = description.left(description.size() - 4);
-        for (int slot : allSlots()) {
-            QImage img(slot == 0   ? QSize(305, 273)
-                       : slot <= 4 ? QSize(50, 30)
-                                   : QSize(50, 50),
-                       QImage::Format_RGB32);
-            img.fill(QColor(20 + slot * 15, 200 - slot * 10, 90));
-            QVERIFY(img.save(folder.filePath(name + QString::number(slot) + pictureEnd), "BMP"));
-        }
-        QFile f(folder.filePath(description));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("Night shift\r\n");
-        f.close();
+        writeSkin(folder.path(), name, "Night shift\r\n", allSlots(), pictureEnd, description.right(4));
         AppSettings.SkinDir = folder.path();
         Asetukset a(w);
         a.show();

@@ -34,6 +34,18 @@ Strips strips(const char* left, const char* middle, const char* right)
     return {strip(left), strip(middle), strip(right)};
 }
 
+// A machine small enough to be solved the slow way: three strips and their stop-draw bounds.
+struct SmallMachine {
+    Strips strips;
+    std::array<int, 3> bounds{};
+};
+
+void smallMachineRow(const char* name, const char* left, const char* middle, const char* right,
+                     std::array<int, 3> bounds)
+{
+    QTest::newRow(name) << SmallMachine{strips(left, middle, right), bounds};
+}
+
 // The shipped strip file.
 Strips shipped()
 {
@@ -269,6 +281,8 @@ struct BruteForce {
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(SmallMachine)
 
 class TestOdds : public QObject {
     Q_OBJECT
@@ -543,33 +557,17 @@ private Q_SLOTS:
 
     void theBestPlayMatchesValueIterationOverTheWholeMachine_data()
     {
-        QTest::addColumn<QString>("left");
-        QTest::addColumn<QString>("middle");
-        QTest::addColumn<QString>("right");
-        QTest::addColumn<int>("b1");
-        QTest::addColumn<int>("b2");
-        QTest::addColumn<int>("b3");
-        QTest::newRow("worked by hand") << "0"
-                                        << "07"
-                                        << "07" << 3 << 3 << 3;
-        QTest::newRow("three fruits") << "013"
-                                      << "1337"
-                                      << "31107" << 8 << 7 << 6;
-        QTest::newRow("pairs pay") << "52"
-                                   << "066"
-                                   << "6604" << 11 << 5 << 9;
+        QTest::addColumn<SmallMachine>("machine");
+        smallMachineRow("worked by hand", "0", "07", "07", {3, 3, 3});
+        smallMachineRow("three fruits", "013", "1337", "31107", {8, 7, 6});
+        smallMachineRow("pairs pay", "52", "066", "6604", {11, 5, 9});
     }
     void theBestPlayMatchesValueIterationOverTheWholeMachine()
     {
-        QFETCH(QString, left);
-        QFETCH(QString, middle);
-        QFETCH(QString, right);
-        QFETCH(int, b1);
-        QFETCH(int, b2);
-        QFETCH(int, b3);
-        const Strips s = strips(qPrintable(left), qPrintable(middle), qPrintable(right));
-        const Figures f = compute(s, {b1, b2, b3});
-        const auto [lo, hi] = BruteForce(s, {b1, b2, b3}).bestReturn();
+        QFETCH(SmallMachine, machine);
+        const Strips& s = machine.strips;
+        const Figures f = compute(s, machine.bounds);
+        const auto [lo, hi] = BruteForce(s, machine.bounds).bestReturn();
         QVERIFY2(hi - lo < 1e-10, qPrintable(QStringLiteral("%1 .. %2").arg(lo).arg(hi)));
         QVERIFY2(
             double(f.bestPlay.returnToPlayer) > lo - 1e-9 && double(f.bestPlay.returnToPlayer) < hi + 1e-9,
@@ -579,7 +577,7 @@ private Q_SLOTS:
         std::vector<HoldSet> hold(size_t(f.combinations), 0);
         for (const HoldAdvice& a : f.advice)
             hold[size_t(a.position)] = a.best;
-        const auto followed = BruteForce(s, {b1, b2, b3}).follow(hold);
+        const auto followed = BruteForce(s, machine.bounds).follow(hold);
         QVERIFY(std::fabs(followed.returnToPlayer - double(f.bestPlay.returnToPlayer)) < 1e-9);
         QVERIFY(std::fabs(followed.returnBettingUp - double(f.bestPlay.returnBettingUp)) < 1e-9);
         QVERIFY(std::fabs(followed.hitRate - double(f.bestPlay.hitRate)) < 1e-9);
@@ -590,40 +588,23 @@ private Q_SLOTS:
 
     void theBestBettingMatchesATrialOfEveryPlay_data()
     {
-        QTest::addColumn<QString>("left");
-        QTest::addColumn<QString>("middle");
-        QTest::addColumn<QString>("right");
-        QTest::addColumn<int>("b1");
-        QTest::addColumn<int>("b2");
-        QTest::addColumn<int>("b3");
-        QTest::newRow("worked by hand") << "0"
-                                        << "07"
-                                        << "07" << 3 << 3 << 3;
-        QTest::newRow("two of each") << "03"
-                                     << "30"
-                                     << "03" << 4 << 3 << 5;
-        QTest::newRow("pairs pay") << "5"
-                                   << "66"
-                                   << "646" << 5 << 4 << 3;
+        QTest::addColumn<SmallMachine>("machine");
+        smallMachineRow("worked by hand", "0", "07", "07", {3, 3, 3});
+        smallMachineRow("two of each", "03", "30", "03", {4, 3, 5});
+        smallMachineRow("pairs pay", "5", "66", "646", {5, 4, 3}); // best without a hold
     }
     void theBestBettingMatchesATrialOfEveryPlay()
     {
-        QFETCH(QString, left);
-        QFETCH(QString, middle);
-        QFETCH(QString, right);
-        QFETCH(int, b1);
-        QFETCH(int, b2);
-        QFETCH(int, b3);
-        const Strips s = strips(qPrintable(left), qPrintable(middle), qPrintable(right));
-        const Figures f = compute(s, {b1, b2, b3});
-        const auto [best, holds] = BruteForce(s, {b1, b2, b3}).bestBetting();
+        QFETCH(SmallMachine, machine);
+        const Figures f = compute(machine.strips, machine.bounds);
+        const auto [best, holds] = BruteForce(machine.strips, machine.bounds).bestBetting();
         QVERIFY2(
             std::fabs(double(f.bestBetting.returnOnStakes) - best) < 1e-9,
             qPrintable(QStringLiteral("%1, tried: %2").arg(double(f.bestBetting.returnOnStakes)).arg(best)));
         QVERIFY2(std::fabs(double(f.bestBetting.holdRolls) - holds) < 1e-9,
                  qPrintable(QStringLiteral("%1, tried: %2").arg(double(f.bestBetting.holdRolls)).arg(holds)));
-        // Never worse than betting up on the holds of the flat play, nor than a flat bet.
-        QVERIFY(f.bestBetting.returnOnStakes >= f.bestPlay.returnBettingUp - 1e-12L);
+        // Better than betting up on the holds of the flat play, and never worse than a flat bet.
+        QVERIFY(f.bestBetting.returnOnStakes > f.bestPlay.returnBettingUp + 1e-6L);
         QVERIFY(f.bestBetting.returnOnStakes >= f.bestPlay.returnToPlayer - 1e-12L);
     }
 
