@@ -485,6 +485,9 @@ public:
             if (!changed)
                 break;
         }
+        result.hold = policy;
+        result.plainBet = std::move(plainBet);
+        result.heldBet = std::move(heldBet);
         return result;
     }
 

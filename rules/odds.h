@@ -136,6 +136,10 @@ struct BettingPlay {
     Probability heldHighBets = 0;   // of the held rolls, the share staked at HighestBet
     Probability plainHighBets = 0;  // of the other rolls, the same
     int rounds = 0;                 // rounds of improving the play from the best flat one
+    // The play itself, by position: the hold after a plain losing roll there, the bet of a
+    // plain roll from there, and the bet of the held roll from there.
+    std::vector<HoldSet> hold;
+    std::vector<int> plainBet, heldBet;
 };
 
 struct Figures {

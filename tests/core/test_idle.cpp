@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -162,6 +163,24 @@ private Q_SLOTS:
         AppSettings.Pad = 0;
         w.armDispatcher();
         QCOMPARE(activeTimers(w), QStringList());
+    }
+
+    void aPadWaitingBehindAWindowWaitsAtTheRestInterval()
+    {
+        MachineFixture m(stripsOf(0, 1, 2));
+        gamepadSetting(m, 1);
+        QVERIFY(m.load());
+        Hedelma& w = *m.window;
+        w.Pyöritä_Click();
+        QVERIFY(finishSpin(m));
+        QDialog modal;
+        modal.setModal(true);
+        modal.show();
+        QVERIFY(QApplication::activeModalWidget());
+        const int reads = m.joystick.reads;
+        QCOMPARE(m.clock.next(), w.Max);
+        QCOMPARE(m.joystick.reads, reads); // nothing is read behind the window
+        QCOMPARE(w.Max->activeInterval(), 100);
     }
 
     void theGamepadBoxOfTheSettingsWindowWakesAndStillsTheDispatcher()
