@@ -131,6 +131,15 @@ QString textReport(const Figures& f, const QString& fileName)
                .arg(f.strips[1].size())
                .arg(f.strips[2].size())
                .arg(f.combinations);
+    const BettingPlay& b = f.bestBetting;
+    out << QCoreApplication::translate(
+               "Odds", "Can this machine be beaten? %1 The best play, holding on %2 of the rolls and\n"
+                       "betting %3 or 1 roll by roll, gets back %4 of its stakes in the long run.")
+               .arg(b.returnOnStakes > 1 ? QCoreApplication::translate("Odds", "Yes.")
+                                         : QCoreApplication::translate("Odds", "No."),
+                    percent(b.holdRolls))
+               .arg(HighestBet)
+               .arg(percent(b.returnOnStakes, 4));
     out << QString();
 
     QString head = left(QCoreApplication::translate("Odds", "Fruits on the strips"), 22);
@@ -267,6 +276,14 @@ QString textReport(const Figures& f, const QString& fileName)
                            "%2 of its stakes.")
                    .arg(HighestBet)
                    .arg(percent(f.bestPlay.returnBettingUp));
+    out << QCoreApplication::translate(
+               "Odds", "With the holds chosen for the bet, and each roll's bet chosen from 1 to %1, the\n"
+                       "best play gets back %2 of its stakes, holding on %3 of the rolls and\n"
+                       "betting %4 on %5 of the held rolls and %6 of the others, 1 on the rest.")
+               .arg(HighestBet)
+               .arg(percent(b.returnOnStakes, 4), percent(b.holdRolls))
+               .arg(HighestBet)
+               .arg(percent(b.heldHighBets), percent(b.plainHighBets));
     if (f.bestPlay.returnToPlayer > f.greedyPlay.returnToPlayer + Probability(HoldPrecision))
         out << QCoreApplication::translate(
             "Odds", "The best play passes on a hold worth less than it averages a roll, even one worth\n"
@@ -365,6 +382,15 @@ QByteArray jsonReport(const Figures& f, const QString& fileName)
     holdsJson[QStringLiteral("windowsShowPosition")] = f.windowsShowPosition;
     holdsJson[QStringLiteral("highestExpectedWin")] = playJson(f.greedyPlay);
     holdsJson[QStringLiteral("best")] = playJson(f.bestPlay);
+    const BettingPlay& b = f.bestBetting;
+    holdsJson[QStringLiteral("bestBetting")] =
+        QJsonObject{{QStringLiteral("returnOnStakes"), double(b.returnOnStakes)},
+                    {QStringLiteral("hitRate"), double(b.hitRate)},
+                    {QStringLiteral("heldRolls"), double(b.holdRolls)},
+                    {QStringLiteral("highBetRolls"), double(b.highBetRolls)},
+                    {QStringLiteral("heldRollsAtHighBet"), double(b.heldHighBets)},
+                    {QStringLiteral("otherRollsAtHighBet"), double(b.plainHighBets)},
+                    {QStringLiteral("highBet"), HighestBet}};
     QJsonArray choices;
     for (HoldSet h : HoldChoices)
         choices.append(holdKey(h));
@@ -378,7 +404,8 @@ QByteArray jsonReport(const Figures& f, const QString& fileName)
                                      {QStringLiteral("middleRow"), intArray(a.middleRow)},
                                      {QStringLiteral("expected"), expected},
                                      {QStringLiteral("best"), holdKey(a.best)},
-                                     {QStringLiteral("highestExpectedWin"), holdKey(a.greedy)}});
+                                     {QStringLiteral("highestExpectedWin"), holdKey(a.greedy)},
+                                     {QStringLiteral("bestBetting"), holdKey(a.bestBetting)}});
     }
     holdsJson[QStringLiteral("losingPositions")] = positions;
     root[QStringLiteral("holds")] = holdsJson;

@@ -996,6 +996,28 @@ panoksesta. Tuplaaminen ei ole koskaan parempi kuin lunastaminen.</translation>
         <source>hold %1</source>
         <translation>lukitse %1</translation>
     </message>
+    <message>
+        <source>Can this machine be beaten? %1 The best play, holding on %2 of the rolls and
+betting %3 or 1 roll by roll, gets back %4 of its stakes in the long run.</source>
+        <translation>Voiko tämän koneen voittaa? %1 Paras peli, joka lukitsee %2 pyöräytyksistä ja
+panostaa %3 tai 1 pyöräytys kerrallaan, saa pitkän päälle takaisin %4 panoksistaan.</translation>
+    </message>
+    <message>
+        <source>Yes.</source>
+        <translation>Kyllä.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Ei.</translation>
+    </message>
+    <message>
+        <source>With the holds chosen for the bet, and each roll&apos;s bet chosen from 1 to %1, the
+best play gets back %2 of its stakes, holding on %3 of the rolls and
+betting %4 on %5 of the held rolls and %6 of the others, 1 on the rest.</source>
+        <translation>Kun lukitukset valitaan panoksen mukaan ja jokaisen pyöräytyksen panos väliltä 1–%1,
+paras peli saa takaisin %2 panoksistaan; se lukitsee %3 pyöräytyksistä ja panostaa
+%4 %5:ssa lukituista ja %6:ssa muista pyöräytyksistä, muulloin 1.</translation>
+    </message>
 </context>
 <context>
     <name>Paytable</name>
