@@ -384,7 +384,8 @@ void SdlSound::mix(std::int16_t* out, int frames)
         frame[0] = frame[1] = 0;
         if (m_cutLeft > 0) {
             if (m_voice.live()) {
-                const float gain = float(m_cutLeft) / float(FadeFrames + 1) * edgeGain(m_voice.frame, m_voice.frames());
+                const float gain =
+                    float(m_cutLeft) / float(FadeFrames + 1) * edgeGain(m_voice.frame, m_voice.frames());
                 for (int c = 0; c < Channels; ++c)
                     frame[c] = static_cast<std::int16_t>(
                         std::lround(float((*m_voice.samples)[m_voice.frame * Channels + c]) * gain));

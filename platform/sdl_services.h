@@ -12,8 +12,8 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <optional>
+#include <thread>
 #include <vector>
 
 // Initialises the SDL subsystems the game uses and shuts them down again. SDL is told to
@@ -81,11 +81,11 @@ public:
     struct Stats {
         int opens = 0;
         int closes = 0;
-        int cuesStarted = 0;        // cues whose first sample has gone to the device
-        bool open = false;          // a device is open
-        bool playing = false;       // a cue is still being mixed
+        int cuesStarted = 0;          // cues whose first sample has gone to the device
+        bool open = false;            // a device is open
+        bool playing = false;         // a cue is still being mixed
         std::int64_t closeDueMs = -1; // when the device closes if nothing comes, on the clock
-        double lastStartDelayMs = 0; // from the last playAsync() to its first sample mixed
+        double lastStartDelayMs = 0;  // from the last playAsync() to its first sample mixed
     };
     Stats stats() const;
     // Returns once the sound thread has handled every cue handed to it so far and looked at
@@ -97,12 +97,12 @@ public:
 private:
     struct Voice {
         std::shared_ptr<const std::vector<std::int16_t>> samples; // interleaved frames
-        std::size_t frame = 0; // the next to mix
+        std::size_t frame = 0;                                    // the next to mix
         std::size_t frames() const { return samples ? samples->size() / Channels : 0; }
         bool live() const { return frame < frames(); }
     };
     struct Cue {
-        QString file;           // empty: a settle() mark
+        QString file; // empty: a settle() mark
         std::int64_t calledNs = 0;
         std::uint64_t mark = 0;
     };
@@ -116,7 +116,7 @@ private:
 
     AudioClock* m_clock;
     std::unique_ptr<AudioClock> m_ownClock;
-    bool m_audio = false; // SDL's audio is there, and a device could be opened so far
+    bool m_audio = false;              // SDL's audio is there, and a device could be opened so far
     std::vector<std::int16_t> m_chime; // the built-in default sound, in the device's format
 
     // Between the window's thread and the sound thread.
@@ -136,8 +136,8 @@ private:
 
     // Between the sound thread and SDL's mixing thread, under SDL's device lock.
     Voice m_voice;
-    Voice m_next;          // the cue that replaces m_voice once it has faded out
-    int m_cutLeft = 0;     // frames of m_voice's fade-out still to mix before m_next
+    Voice m_next;      // the cue that replaces m_voice once it has faded out
+    int m_cutLeft = 0; // frames of m_voice's fade-out still to mix before m_next
     std::int64_t m_nextCalledNs = 0;
     std::atomic<int> m_started{0};
     std::atomic<std::int64_t> m_startDelayNs{0};

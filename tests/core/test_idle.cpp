@@ -56,7 +56,6 @@ void gamepadSetting(MachineFixture& m, int pad)
     m.store->saveSetting(StoreApp, StoreSection, QStringLiteral("Pad"), QString::number(pad));
 }
 
-
 } // namespace
 
 class TestIdle : public QObject {

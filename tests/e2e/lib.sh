@@ -86,11 +86,21 @@ start_pulse() {
         -L "module-null-sink sink_name=luckwell_null rate=48000" \
         >/dev/null 2>&1 &
     PULSE_PID=$!
-    local deadline=$((SECONDS + 15))
+    local deadline=$((SECONDS + 15)) started=""
     while [ "$SECONDS" -lt "$deadline" ]; do
-        pactl list short sinks 2>/dev/null | grep -q luckwell_null && return 0
         kill -0 "$PULSE_PID" 2>/dev/null || break
-        sleep 0.05
+        if [ -z "$started" ]; then
+            pactl list short sinks 2>/dev/null | grep -q luckwell_null || { sleep 0.05; continue; }
+            # A null sink that wakes from idle renders its largest latency (2 s) ahead at
+            # once, and every stream then lags, and drains, by what is left of it. A silent
+            # low-latency stream keeps it running in step, as a sound card would be. It ends
+            # with the server.
+            pacat --latency-msec=10 --raw /dev/zero >/dev/null 2>&1 &
+            started=yes
+        fi
+        # In step once the sink's latency is down to a few buffers.
+        pactl list sinks 2>/dev/null | awk '/^[[:space:]]*Latency:/ {exit !($2 < 50000)}' && return 0
+        sleep 0.1
     done
     echo "could not start PulseAudio"; cat "$E2E_TMP/pulse.log" 2>/dev/null; exit 1
 }

@@ -45,8 +45,8 @@ void writeTone(const QString& path, int rate, double seconds, double hz, double 
     wav.append("WAVEfmt ");
     char field[16];
     qToLittleEndian<quint32>(16, field);
-    qToLittleEndian<quint16>(1, field + 4);        // PCM
-    qToLittleEndian<quint16>(1, field + 6);        // mono
+    qToLittleEndian<quint16>(1, field + 4); // PCM
+    qToLittleEndian<quint16>(1, field + 6); // mono
     qToLittleEndian<quint32>(quint32(rate), field + 8);
     qToLittleEndian<quint32>(quint32(rate * 2), field + 12);
     wav.append(field, 16);
