@@ -104,5 +104,5 @@ kill "$rec"; wait "$rec" 2>/dev/null
     || { fail "still awake after the last cue: $n in 0.5 s, then $after in 2 s ($before in 2 s before the first cue)"
          for t in /proc/"$APP_PID"/task/*; do echo "  $(cat "$t/comm"): $(awk '/ctxt/ {n += $2} END {print n}' "$t/status")"; done; }
 "$closer" "$id"; wait_exit 10
-[ "$EXIT_CODE" = 0 ] && pass "the game ends with the sound server there" || fail "after close: $EXIT_CODE"
+[ "$EXIT_CODE" = 0 ] && pass "the game ends with the sound server there" || { fail "after close: $EXIT_CODE"; tail -n 40 "$E2E_TMP/app.log"; }
 finish
