@@ -14,28 +14,22 @@ start_app "$play" "$program"
 id=$(wait_window "Orvanta Luckwell") || { fail "main window never appeared"; cat "$E2E_TMP/app.log"; finish; }
 place() { read -r WX WY _ _ < <(geometry "$id"); }
 state() { xprop -id "$id" _NET_WM_STATE 2>/dev/null; }
-# until CONDITION holds, within SECONDS
-until_ok() {
-    local deadline=$((SECONDS + $1)); shift
-    while [ "$SECONDS" -lt "$deadline" ]; do "$@" && return 0; sleep 0.1; done
-    return 1
-}
-hidden() { state | grep -q _NET_WM_STATE_HIDDEN; }
-shown() { ! hidden && xwininfo -id "$id" | grep -q IsViewable; }
-until_ok 5 shown
+minimised() { state | grep -q _NET_WM_STATE_HIDDEN; }
+shown() { ! minimised && xwininfo -id "$id" | grep -q IsViewable; }
+wait_until 5 shown
 place
 
 xdotool mousemove $((WX + 264)) $((WY + 8)) click 1
-until_ok 5 hidden && pass "_ minimises the window" || fail "the window did not minimise: $(state)"
+wait_until 5 minimised && pass "_ minimises the window" || fail "the window did not minimise: $(state)"
 xdotool windowactivate "$id" 2>/dev/null
-until_ok 5 shown && pass "the window restores" || fail "the window did not restore: $(state)"
+wait_until 5 shown && pass "the window restores" || fail "the window did not restore: $(state)"
 
 place; x0=$WX y0=$WY
 xdotool mousemove $((WX + 100)) $((WY + 8)) mousedown 1
 for _ in $(seq 10); do xdotool mousemove_relative -- 6 4; sleep 0.03; done
 xdotool mouseup 1
 moved() { place; [ "$WX $WY" = "$((x0 + 60)) $((y0 + 40))" ]; }
-until_ok 3 moved && pass "the title drags the window by the pointer's travel" \
+wait_until 3 moved && pass "the title drags the window by the pointer's travel" \
     || fail "dragged by 60,40 from $x0,$y0 to $WX,$WY"
 
 # framed NAME: "X Y W H" of the window's frame: the client and the decoration around it.
@@ -56,13 +50,14 @@ centred() {
 }
 # side NAME MENU-KEY: opens a side window from the title's menu and checks where its frame is.
 side() {
-    xdotool mousemove $((WX + 150)) $((WY + 8)) click 3; sleep 0.3
+    xdotool mousemove $((WX + 150)) $((WY + 8)) click 3
+    wait_menu 5
     xdotool key "$2"
-    if until_ok 5 centred "$1"; then pass "\"$1\" opens centred by its frame"
+    if wait_until 5 centred "$1"; then pass "\"$1\" opens centred by its frame"
     else fail "\"$1\" frame at $(framed "$1"), not centred on 1024 x 768"; fi
     screenshot "wm-$2"
     local w; w=$(wait_window "$1" 1) && xdotool windowclose "$w" 2>/dev/null
-    until_ok 5 bash -c "! xdotool search --onlyvisible --name '^$1\$' >/dev/null 2>&1"
+    wait_gone "$1" 5
 }
 side "Winning combinations" w
 side "Keys" k
