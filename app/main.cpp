@@ -12,6 +12,7 @@
 #include <QFont>
 #include <QImageReader>
 #include <QStandardPaths>
+#include <QThreadPool>
 
 static void preferX11OnWayland()
 {
@@ -24,6 +25,9 @@ static void preferX11OnWayland()
     if (wayland && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
+
+// How long a thread of Qt's pool waits for more work before it ends.
+static constexpr int PoolThreadExpiryMs = 250;
 
 int main(int argc, char* argv[])
 {
@@ -39,6 +43,11 @@ int main(int argc, char* argv[])
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QImageReader::setAllocationLimit(Picture::AllocationLimitMb);
+    // Qt converts and scales large images in slices on its global thread pool: the reels'
+    // drawing during a roll starts a thread a core. Left to Qt, each idles for 30 s after its
+    // last slice, and play keeps a dozen alive; a short expiry lets them end soon after the
+    // roll, while the slices of one roll still share them.
+    QThreadPool::globalInstance()->setExpiryTimeout(PoolThreadExpiryMs);
 
     SdlSystem sdl;
     SdlSound sound(sdl);

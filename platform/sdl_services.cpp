@@ -329,8 +329,8 @@ std::int64_t SdlSound::playingMs() const
 
 bool SdlSound::openDevice()
 {
-    if (m_device != 0 || !m_audio)
-        return m_device != 0;
+    if (m_device != 0)
+        return true;
     SDL_AudioSpec want{};
     want.freq = Rate;
     want.format = AUDIO_S16SYS;
@@ -343,7 +343,11 @@ bool SdlSound::openDevice()
     // in one format.
     m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (m_device == 0) {
-        m_audio = false; // no device now is no device for the rest of the run
+        // Tried again at the next cue: a sound server that is restarting, or busy with the
+        // close just before, refuses for a moment only. Told once a run.
+        if (!m_openFailed)
+            qWarning("No sound device: %s", SDL_GetError());
+        m_openFailed = true;
         return false;
     }
     m_voice = Voice{};

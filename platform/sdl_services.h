@@ -116,7 +116,8 @@ private:
 
     AudioClock* m_clock;
     std::unique_ptr<AudioClock> m_ownClock;
-    bool m_audio = false;              // SDL's audio is there, and a device could be opened so far
+    bool m_audio = false;              // SDL's audio is there
+    bool m_openFailed = false;         // a device would not open once (on the sound thread)
     std::vector<std::int16_t> m_chime; // the built-in default sound, in the device's format
 
     // Between the window's thread and the sound thread.

@@ -13,15 +13,16 @@ start_pulse
 export SDL_AUDIODRIVER=pulseaudio
 
 # Cues of their own tones, so each can be told apart in the recording.
-tone() { sox -n -r 22050 -b 16 -c 1 "$1" synth 0.08 sine "$2" gain -6; }
+tone() { sox -n -r 22050 -b 16 -c 1 "$1" synth 0.05 sine "$2" gain -6; }
 # play DIR STRIPS: a folder with the cues and a reel file of three strips of one fruit each.
 play_dir() {
     mkdir -p "$1"
     tone "$1/KeyDown.wav" 500; tone "$1/Chih.wav" 1000
     tone "$1/Dou.wav" 2000; tone "$1/ClickDown.wav" 2000; tone "$1/ClickUp.wav" 2000
-    local strip
-    for fruit in $2; do
-        strip=$(printf "$fruit,%.0s" $(seq 14)); echo "$strip$fruit"
+    local fruits=($2) cells=(15 12 10) reel n
+    for reel in 0 1 2; do
+        n=${cells[$reel]}
+        printf "${fruits[$reel]},%.0s" $(seq $((n - 1))); echo "${fruits[$reel]}"
     done >"$1/Rullat.txt"
 }
 # Context switches of each thread of the game so far, "TID COUNT" a line: each is a wakeup.
@@ -55,6 +56,7 @@ wait_cues() {
 }
 start_game() {
     start_app "$1" "$program"
+    xdotool mousemove 0 0 # off the window, where no hover help follows it
     id=$(wait_window "Orvanta Luckwell") || { fail "main window never appeared"; cat "$E2E_TMP/app.log"; finish; }
     xdotool windowfocus --sync "$id" 2>/dev/null
 }
@@ -76,7 +78,7 @@ peak=$(head -n 1 <<<"$order" | cut -d' ' -f2); cues=$(tail -n 1 <<<"$order")
 case "$cues" in
 "key stop stop stop") pass "key cue, reel stops and win cue arrive in order" ;;
 "key stop stop") pass "key cue, reel stops and win cue arrive in order (the last two back to back)" ;;
-*) fail "heard in this order: '$cues'" ;;
+*) fail "heard in this order: '$cues'"; cat "$E2E_TMP/app.log" ;;
 esac
 "$closer" "$id"; wait_exit 10
 
@@ -101,8 +103,12 @@ after=$(wakeups_in 2)
 kill "$rec"; wait "$rec" 2>/dev/null
 [ -n "$quiet" ] && [ "$after" -le $((before + 4)) ] \
     && pass "the game sleeps again after the last cue ($after wakeups in 2 s, $before before the first cue)" \
-    || { fail "still awake after the last cue: $n in 0.5 s, then $after in 2 s ($before in 2 s before the first cue)"
+    || { fail "still awake after the last cue: $n in 0.5 s, then $after in 2 s ($before in 2 s before the first cue), cues heard: $(heard "$E2E_TMP/lose.raw" | tail -n 1)"
          for t in /proc/"$APP_PID"/task/*; do echo "  $(cat "$t/comm"): $(awk '/ctxt/ {n += $2} END {print n}' "$t/status")"; done; }
+# Nor do the threads Qt started for drawing the roll linger once their work is done.
+pooled() { grep -lx 'Thread (pooled)' /proc/"$APP_PID"/task/*/comm 2>/dev/null | wc -l; }
+no_pooled() { [ "$(pooled)" -eq 0 ]; }
+wait_until 3 no_pooled && pass "no pooled thread lingers after the roll" || fail "$(pooled) pooled threads linger"
 "$closer" "$id"; wait_exit 10
 [ "$EXIT_CODE" = 0 ] && pass "the game ends with the sound server there" || { fail "after close: $EXIT_CODE"; tail -n 40 "$E2E_TMP/app.log"; }
 finish
