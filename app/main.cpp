@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "core/hedelma.h"
 #include "platform/file_lists.h"
+#include "platform/first_frame.h"
 #include "platform/picture.h"
 #include "platform/qt_pickers.h"
 #include "platform/qt_services.h"
@@ -63,7 +64,7 @@ int main(int argc, char* argv[])
     Hedelma window(platform);
     if (!window.Form_Load())
         return 1;
-    window.show();
+    firstframe::show(window);
     window.Pyöritä->setFocus();
     return app.exec();
 }
