@@ -1,7 +1,9 @@
 // Orvanta Luckwell: the program. Makes the real platform services and the machine.
 
 #include "app/command_line.h"
+#include "controls/main_window_parts.h"
 #include "core/hedelma.h"
+#include "platform/desktop.h"
 #include "platform/file_lists.h"
 #include "platform/first_frame.h"
 #include "platform/picture.h"
@@ -10,7 +12,6 @@
 #include "platform/sdl_services.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QImageReader>
 #include <QStandardPaths>
 #include <QThreadPool>
@@ -39,10 +40,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvanta Luckwell"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.orvanta.luckwell"));
-    // The captions are placed for the metrics of these two faces; Liberation Sans has the
-    // same metrics and stands in where they are missing.
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    // The captions are placed for the metrics of the game's faces; the dialogs share them.
+    desktop::useGameFaces();
     QImageReader::setAllocationLimit(Picture::AllocationLimitMb);
     // Qt converts and scales large images in slices on its global thread pool: the reels'
     // drawing during a roll starts a thread a core. Left to Qt, each idles for 30 s after its
@@ -61,7 +60,7 @@ int main(int argc, char* argv[])
     SystemVolumes volumes;
     const Platform platform{sound, joystick, store, messages, random, screen, pickers, volumes};
 
-    Hedelma window(platform);
+    Hedelma window(platform, &mainWindowParts());
     if (!window.Form_Load())
         return 1;
     firstframe::show(window);

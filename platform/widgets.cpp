@@ -1,11 +1,11 @@
-#include "platform/controls.h"
+#include "platform/widgets.h"
 
 #include <QEvent>
 
 #include "platform/accessibility.h"
 #include "platform/services.h"
 #include "platform/text_file.h"
-#include "rules/window_place.h"
+#include "presentation/window_place.h"
 
 #include <QEvent>
 #include <QGuiApplication>
