@@ -31,8 +31,7 @@ bool setBackground(QWidget& window, const QImage& picture)
         return false;
     // 24-bit X pixels are 32-bit words, 0x00RRGGBB, in the server's byte order: Qt's RGB32.
     const xcb_setup_t* setup = xcb_get_setup(c);
-    if (setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST ||
-        QSysInfo::ByteOrder != QSysInfo::LittleEndian)
+    if (setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST || QSysInfo::ByteOrder != QSysInfo::LittleEndian)
         return false;
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
     const xcb_pixmap_t pixmap = xcb_generate_id(c);
