@@ -63,10 +63,11 @@ int main(int argc, char** argv)
         QThread::msleep(50); // Dou still playing
         cut.push_back(startDelay(sound, data + QStringLiteral("/Chih.wav")));
     }
-    std::printf("sound rounds=%d closed_start_ms=%.2f open_start_ms=%.2f cut_start_ms=%.2f worst_ms=%.2f opens=%d\n",
-                rounds, median(closed), median(open), median(cut),
-                std::max({*std::max_element(closed.begin(), closed.end()),
-                          *std::max_element(open.begin(), open.end()), *std::max_element(cut.begin(), cut.end())}),
-                sound.stats().opens);
+    std::printf(
+        "sound rounds=%d closed_start_ms=%.2f open_start_ms=%.2f cut_start_ms=%.2f worst_ms=%.2f opens=%d\n",
+        rounds, median(closed), median(open), median(cut),
+        std::max({*std::max_element(closed.begin(), closed.end()),
+                  *std::max_element(open.begin(), open.end()), *std::max_element(cut.begin(), cut.end())}),
+        sound.stats().opens);
     return 0;
 }
