@@ -35,3 +35,6 @@ extern AppSettingsRecord AppSettings;
 void ReadSettings(SettingsStore& store, const QString& currentDir);
 // Writes all thirteen keys, changed or not. False when the store could not be written.
 bool WriteSettings(SettingsStore& store);
+// What the player is told when the store could not be written: that the settings were not
+// saved and, where the store knows it, why.
+QString SettingsNotSavedMessage(const SettingsStore& store);

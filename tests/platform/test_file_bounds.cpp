@@ -74,7 +74,7 @@ private Q_SLOTS:
         // Nobody ever writes to it: a reader that waited for a writer would never return.
         const fileread::Result r = fileread::readRegular(pipe, 1024);
         QVERIFY(!r.ok);
-        QCOMPARE(r.why, QStringLiteral("it is not an ordinary file"));
+        QCOMPARE(r.why, QStringLiteral("it is not a regular file"));
         const fileread::Result folder = fileread::readRegular(m_dir.path(), 1024);
         QVERIFY(!folder.ok);
         QCOMPARE(folder.why, QStringLiteral("it is a folder, not a file"));
