@@ -29,7 +29,8 @@ QString Result::why() const
     case Cause::NameTooLong:
         return QStringLiteral("the name is too long for the folder");
     case Cause::NotRegularFile:
-        return QStringLiteral("its name is taken by a folder, a link or something else that is not a regular file");
+        return QStringLiteral(
+            "its name is taken by a folder, a link or something else that is not a regular file");
     case Cause::NoFolder:
         return QStringLiteral("the folder does not exist");
     case Cause::Other:

@@ -116,6 +116,9 @@ void IniSettingsStore::saveSetting(const QString& app, const QString& section, c
 {
     if (!usable(app)) {
         m_savedToUnusable = true;
+        m_unusableWhy = QFileInfo(fileFor(app)).isFile()
+                            ? QStringLiteral("the settings file is larger than any the game writes")
+                            : filewrite::Result{filewrite::Cause::NotRegularFile, 0}.why();
         return;
     }
     File& f = fileOf(app);
@@ -130,8 +133,7 @@ bool IniSettingsStore::flush()
     bool ok = true;
     if (std::exchange(m_savedToUnusable, false)) {
         ok = false;
-        m_flushError = QStringLiteral("the settings file is not a regular file, or is larger than any the "
-                                      "game writes");
+        m_flushError = m_unusableWhy;
     }
     for (auto it = m_files.begin(); it != m_files.end(); ++it) {
         File& f = it.value();

@@ -47,6 +47,7 @@ private:
     static constexpr qint64 MaxFileBytes = 1 << 20;
     bool usable(const QString& app);
     QHash<QString, bool> m_usable;
+    QString m_unusableWhy; // of the last unusable file saved to
     bool m_savedToUnusable = false;
 };
 
