@@ -312,7 +312,8 @@ std::optional<QStringList> filesOf(const QString& folder, const folders::GlobMat
         if (entry->d_name[0] == '.')
             continue;
         const QString name = fileread::nameFromNative(QByteArray(entry->d_name));
-        if (!matcher.matches(name))
+        // The expression engine takes no lone surrogates: it sees the name as shown.
+        if (!matcher.matches(fileread::shownName(name)))
             continue;
         bool file = entry->d_type == DT_REG;
         if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {

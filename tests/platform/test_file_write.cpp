@@ -65,19 +65,22 @@ Writer writerNamed(const QString& name)
     if (name == QLatin1String("settings"))
         return {QStringLiteral("Orvanta.ini"), [](const QString& folder, int generation, QString& why) {
                     IniSettingsStore store(folder);
-                    store.saveSetting(StoreApp, StoreSection, QStringLiteral("Sound"), QString::number(generation));
+                    store.saveSetting(StoreApp, StoreSection, QStringLiteral("Sound"),
+                                      QString::number(generation));
                     // Enough to take many writes: a whole Top 10.
                     for (int n = 1; n <= 10; ++n)
-                        store.saveSetting(StoreApp, StoreSection, QStringLiteral("Name%1").arg(n),
-                                          QStringLiteral("Player %1 of generation %2").arg(n).arg(generation));
+                        store.saveSetting(
+                            StoreApp, StoreSection, QStringLiteral("Name%1").arg(n),
+                            QStringLiteral("Player %1 of generation %2").arg(n).arg(generation));
                     const bool ok = store.flush();
                     why = store.flushError();
                     return ok ? filewrite::Result{} : filewrite::Result{filewrite::Cause::Other, 0};
                 }};
     if (name == QLatin1String("description"))
         return {QStringLiteral("Night.rlk"), [](const QString& folder, int generation, QString& why) {
-                    const auto r = textfile::writeLines(QDir(folder).filePath(QStringLiteral("Night.rlk")),
-                                                        {QStringLiteral("Night, generation %1").arg(generation)});
+                    const auto r =
+                        textfile::writeLines(QDir(folder).filePath(QStringLiteral("Night.rlk")),
+                                             {QStringLiteral("Night, generation %1").arg(generation)});
                     why = r.why();
                     return r;
                 }};
@@ -118,13 +121,14 @@ private Q_SLOTS:
             {"write, input/output error", Step::Write, 2, EIO, "Input/output error"},
             {"permissions", Step::Chmod, 1, EPERM, "you have no permission to write there"},
             {"flush to disk", Step::Fsync, 1, EIO, "Input/output error"},
-            {"close, disk full (delayed allocation)", Step::Close, 1, ENOSPC, "there is no space left on the disk"},
+            {"close, disk full (delayed allocation)", Step::Close, 1, ENOSPC,
+             "there is no space left on the disk"},
             {"rename, read-only disk", Step::Rename, 1, EROFS, "the disk can only be read"},
         };
         for (const char* writer : {"settings", "description", "picture"})
             for (const auto& s : steps)
-                QTest::addRow("%s: %s", writer, s.name)
-                    << QString::fromLatin1(writer) << int(s.step) << s.nth << s.error << QString::fromLatin1(s.why);
+                QTest::addRow("%s: %s", writer, s.name) << QString::fromLatin1(writer) << int(s.step) << s.nth
+                                                        << s.error << QString::fromLatin1(s.why);
     }
     void aFailedStepLeavesTheOldFileAsItWasAndSaysWhy()
     {
@@ -169,7 +173,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kind");
         for (const char* writer : {"settings", "description", "picture"})
             for (const char* kind : {"fifo", "link to a file outside", "dangling link", "folder"})
-                QTest::addRow("%s: %s", writer, kind) << QString::fromLatin1(writer) << QString::fromLatin1(kind);
+                QTest::addRow("%s: %s", writer, kind)
+                    << QString::fromLatin1(writer) << QString::fromLatin1(kind);
     }
     void aTargetThatIsNoRegularFileIsRefusedUnopened()
     {
@@ -244,8 +249,10 @@ private Q_SLOTS:
             QStringLiteral("  blanks at both ends  "),
             QStringLiteral("semi;colon = and equals"),
             QStringLiteral("\"quoted\" and \\back\\slashed\\"),
-            QStringLiteral("line\r\nbreaks\tand\x01" "control"),
-            QStringLiteral("\x01" "abc after an escape"),
+            QStringLiteral("line\r\nbreaks\tand\x01"
+                           "control"),
+            QStringLiteral("\x01"
+                           "abc after an escape"),
             QStringLiteral("@ByteArray(not one)"),
             QStringLiteral("@@"),
             QStringLiteral("Ääkköset, € and 🍒"),
@@ -280,7 +287,8 @@ private Q_SLOTS:
         const QString file = folder.filePath(QStringLiteral("Orvanta.ini"));
         writeRaw(file, "[Luckwell]\nSound=0\nHandWritten=a, b\n[Other]\nKept=yes\n");
         IniSettingsStore mine(folder.path());
-        QCOMPARE(mine.getSetting(StoreApp, StoreSection, QStringLiteral("HandWritten"), {}), QStringLiteral("a, b"));
+        QCOMPARE(mine.getSetting(StoreApp, StoreSection, QStringLiteral("HandWritten"), {}),
+                 QStringLiteral("a, b"));
         mine.saveSetting(StoreApp, StoreSection, QStringLiteral("Sound"), QStringLiteral("1"));
         {
             IniSettingsStore other(folder.path());
@@ -300,13 +308,16 @@ private Q_SLOTS:
     void leftoversOfAKilledRunGoAtTheNextStart()
     {
         QTemporaryDir folder;
-        const QStringList leftovers = {QStringLiteral(".luckwell-Ab12Cd.tmp"), QStringLiteral("Night.rlk.x7Yz9Q"),
-                                       QStringLiteral("Orvanta.ini.QwErTy"), QStringLiteral("Orvanta.ini.lock")};
-        const QStringList kept = {QStringLiteral("Night.rlk"),          QStringLiteral("Night0.bmp"),
-                                  QStringLiteral("Orvanta.ini"),        QStringLiteral("notes.rlk.txt"),
-                                  QStringLiteral(".luckwell-short.tmp"), QStringLiteral("Night.rlk.toolong7")};
+        const QStringList leftovers = {
+            QStringLiteral(".luckwell-Ab12Cd.tmp"), QStringLiteral("Night.rlk.x7Yz9Q"),
+            QStringLiteral("Orvanta.ini.QwErTy"), QStringLiteral("Orvanta.ini.lock")};
+        const QStringList kept = {
+            QStringLiteral("Night.rlk"),           QStringLiteral("Night0.bmp"),
+            QStringLiteral("Orvanta.ini"),         QStringLiteral("notes.rlk.txt"),
+            QStringLiteral(".luckwell-short.tmp"), QStringLiteral("Night.rlk.toolong7")};
         // The lock of a program that no longer runs on this computer: an id no process has.
-        const QByteArray deadLock = "999999999\norvanta-luckwell\n" + QSysInfo::machineHostName().toUtf8() + '\n';
+        const QByteArray deadLock =
+            "999999999\norvanta-luckwell\n" + QSysInfo::machineHostName().toUtf8() + '\n';
         for (const QString& name : leftovers + kept)
             writeRaw(folder.filePath(name), name == QLatin1String("Orvanta.ini.lock") ? deadLock : "x");
         const QString young = QStringLiteral(".luckwell-Young1.tmp"); // written by a save of this run
@@ -328,11 +339,12 @@ private Q_SLOTS:
         MachineFixture m;
         for (const QString& folderName : {m.configDir(), m.dataDir()}) {
             writeRaw(QDir(folderName).filePath(QStringLiteral(".luckwell-Old123.tmp")), "x");
-            QVERIFY(::utimes(QFile::encodeName(QDir(folderName).filePath(QStringLiteral(".luckwell-Old123.tmp")))
-                                 .constData(),
-                             past) == 0);
+            QVERIFY(
+                ::utimes(QFile::encodeName(QDir(folderName).filePath(QStringLiteral(".luckwell-Old123.tmp")))
+                             .constData(),
+                         past) == 0);
         }
-        QVERIFY(m.load());                         // the skin folder: here the current folder
+        QVERIFY(m.load());                           // the skin folder: here the current folder
         const IniSettingsStore again(m.configDir()); // the settings folder
         for (const QString& folderName : {m.configDir(), m.dataDir()})
             QVERIFY2(!QFile::exists(QDir(folderName).filePath(QStringLiteral(".luckwell-Old123.tmp"))),
@@ -342,8 +354,13 @@ private Q_SLOTS:
     // A name that is not UTF-8 keeps its bytes through the program's text.
     void fileNamesThatAreNotUtf8KeepTheirBytes()
     {
-        const QByteArray names[] = {"plain.bmp", "\xff.bmp", "half \xc3.bmp", "overlong \xc0\xaf.bmp",
-                                    "surrogate \xed\xa0\x80.bmp", "Ää \xe2\x82\xac.bmp", "\xf4\x90\x80\x80"};
+        const QByteArray names[] = {"plain.bmp",
+                                    "\xff.bmp",
+                                    "half \xc3.bmp",
+                                    "overlong \xc0\xaf.bmp",
+                                    "surrogate \xed\xa0\x80.bmp",
+                                    "Ää \xe2\x82\xac.bmp",
+                                    "\xf4\x90\x80\x80"};
         for (const QByteArray& bytes : names) {
             const QString text = fileread::nameFromNative(bytes);
             QCOMPARE(fileread::nativeName(text), bytes);
