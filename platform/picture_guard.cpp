@@ -1,8 +1,8 @@
 #include "platform/picture_guard.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
-#include <vector>
 #include <zlib.h>
 
 namespace pictureguard {
@@ -189,20 +189,33 @@ std::optional<QByteArray> boundedPng(const QByteArray& essential, int maxSide, q
         at += whole;
     }
 
-    z_stream z{};
-    if (inflateInit(&z) != Z_OK)
-        return std::nullopt;
-    // One byte more than the picture needs tells data that goes on past the image's end.
-    std::vector<unsigned char> out(static_cast<size_t>(*needed) + 1);
-    z.next_in = reinterpret_cast<Bytef*>(data.data());
-    z.avail_in = uInt(data.size());
-    z.next_out = out.data();
-    z.avail_out = uInt(out.size());
-    int status = Z_OK;
-    while (status == Z_OK && z.avail_out > 0 && z.avail_in > 0)
-        status = inflate(&z, Z_NO_FLUSH);
-    const qint64 produced = qint64(out.size()) - z.avail_out;
-    inflateEnd(&z);
+    // Inflates the data into out, or only counts what it makes when out is empty (the usual
+    // case: a sound picture's data ends with it, and its pixels need not be kept here), up to
+    // one byte more than the picture needs, which tells data that goes on past its end.
+    auto inflateData = [&](unsigned char* out, size_t room, qint64& produced) {
+        z_stream z{};
+        if (inflateInit(&z) != Z_OK)
+            return Z_MEM_ERROR;
+        unsigned char scratch[1 << 16];
+        z.next_in = reinterpret_cast<Bytef*>(data.data());
+        z.avail_in = uInt(data.size());
+        produced = 0;
+        int status = Z_OK;
+        while (status == Z_OK && z.avail_in > 0 && produced <= *needed) {
+            const size_t want =
+                out ? room - size_t(produced) : std::min<qint64>(sizeof scratch, *needed + 1 - produced);
+            if (want == 0)
+                break;
+            z.next_out = out ? out + produced : scratch;
+            z.avail_out = uInt(want);
+            status = inflate(&z, Z_NO_FLUSH);
+            produced += qint64(want - z.avail_out);
+        }
+        inflateEnd(&z);
+        return status;
+    };
+    qint64 produced = 0;
+    const int status = inflateData(nullptr, 0, produced);
     if (status == Z_NEED_DICT || status == Z_DATA_ERROR || status == Z_MEM_ERROR)
         return std::nullopt;
     if (produced <= *needed)
@@ -210,7 +223,11 @@ std::optional<QByteArray> boundedPng(const QByteArray& essential, int maxSide, q
 
     // More than the picture holds: only what it needs goes to the decoder, stored as it is
     // (no compression), which costs the decoder a copy and nothing more.
-    QByteArray image(reinterpret_cast<const char*>(out.data()), qsizetype(*needed));
+    QByteArray image(qsizetype(*needed), Qt::Uninitialized);
+    if (inflateData(reinterpret_cast<unsigned char*>(image.data()), size_t(image.size()), produced) ==
+            Z_DATA_ERROR ||
+        produced != *needed)
+        return std::nullopt;
     uLongf room = compressBound(uLong(image.size()));
     QByteArray packed(qsizetype(room), Qt::Uninitialized);
     if (compress2(reinterpret_cast<Bytef*>(packed.data()), &room,

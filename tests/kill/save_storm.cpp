@@ -52,7 +52,8 @@ struct Saver {
         for (int slot = 0; slot < SkinSlots; ++slot)
             iho->Kuva[static_cast<size_t>(slot)]->setPicture(pictureOf(slot, generation));
         iho->Fil->setText(QStringLiteral("Storm"));
-        iho->SKIName->setText(generation == 0 ? QStringLiteral("Storm A") : QStringLiteral("Storm B, its second title"));
+        iho->SKIName->setText(generation == 0 ? QStringLiteral("Storm A")
+                                              : QStringLiteral("Storm B, its second title"));
         iho->SKINsave_Click();
 
         IniSettingsStore store(folder + QStringLiteral("/config"));
@@ -83,9 +84,9 @@ int main(int argc, char** argv)
         IniSettingsStore store(dir + QStringLiteral("/config"));
         store.saveSetting(StoreApp, StoreSection, QStringLiteral("SkinDir"), dir + QStringLiteral("/skins"));
         MachineFixture machine;
-        const Platform platform{machine.sound,  machine.joystick, store,          machine.messages,
-                                machine.random, machine.screen,   machine.pickers, machine.volumes,
-                                &machine.clock};
+        const Platform platform{machine.sound,    machine.joystick, store,
+                                machine.messages, machine.random,   machine.screen,
+                                machine.pickers,  machine.volumes,  &machine.clock};
         Hedelma window(platform);
         window.Form_Load();
         return 0;

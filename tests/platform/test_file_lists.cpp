@@ -5,6 +5,7 @@
 #include "platform/file_read.h"
 #include "platform/text_file.h"
 #include "support/fakes.h"
+#include "support/hostile_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -108,15 +109,7 @@ private Q_SLOTS:
     void aFolderOfAHundredThousandFilesListsThemAll()
     {
         QTemporaryDir dir;
-        const QByteArray folder = QFile::encodeName(dir.path());
-        for (int i = 0; i < 100000; ++i) {
-            // Created out of order: 7919 has no factor in common with 100000.
-            const QByteArray name =
-                folder + '/' + QByteArray::number((i * 7919) % 100000) + (i % 2 ? ".BMP" : ".txt");
-            const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-            QVERIFY(fd >= 0);
-            ::close(fd);
-        }
+        QVERIFY(makeManyFiles(dir.path(), 100000));
         QWidget host;
         FileList fi(&host, QStringLiteral("*.bmp;*.png"));
         QVERIFY(fi.setPath(dir.path()));
