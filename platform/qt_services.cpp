@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <chrono>
 #include <optional>
+#include <sys/stat.h>
 #include <utility>
 
 namespace {
@@ -37,6 +38,15 @@ std::optional<QString> iniTextAsWritten(const QString& file, const QString& sect
             found = line.mid(equals + 1).trimmed();
     }
     return found;
+}
+
+// Which file a name is now, and when it last changed; {0, -1} for none.
+std::pair<quint64, qint64> stamp(const QString& file)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(file).constData(), &st) != 0)
+        return {0, -1};
+    return {quint64(st.st_ino), qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
 }
 
 } // namespace
@@ -140,10 +150,13 @@ bool IniSettingsStore::flush()
         if (f.changed.isEmpty())
             continue;
         // What another copy of the game saved meanwhile stays; what this one saved wins.
-        QMap<QString, QString> merged = readValues(it.key());
+        // (QSettings keeps what it read by size and time: a file this store has just written
+        // could come back from it as it was before.)
+        const QString file = fileFor(it.key());
+        QMap<QString, QString> merged = stamp(file) == f.written ? f.values : readValues(it.key());
         for (const QString& key : std::as_const(f.changed))
             merged.insert(key, f.values.value(key));
-        const filewrite::Result written = filewrite::write(fileFor(it.key()), iniText(merged));
+        const filewrite::Result written = filewrite::write(file, iniText(merged));
         if (!written) {
             ok = false;
             m_flushError = written.why();
@@ -151,6 +164,7 @@ bool IniSettingsStore::flush()
         }
         f.values = std::move(merged);
         f.changed.clear();
+        f.written = stamp(file);
     }
     return ok;
 }
@@ -182,13 +196,18 @@ bool isHexDigit(char16_t u)
     return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
 }
 
-// A value, always in double quotes, so that commas, semicolons, blanks at its ends and "="
-// are all taken as they are. Control characters and lone surrogates (the bytes of a file
-// name that is not UTF-8) become \xHHHH; a hex digit right after one is escaped as well,
-// since the reader takes every hex digit that follows.
+// A value as QSettings writes it: in double quotes only where commas, semicolons, "=" or
+// blanks at its ends would otherwise change how it reads. Quotes and backslashes are escaped,
+// control characters and lone surrogates (the bytes of a file name that is not UTF-8) become
+// \xHHHH; a hex digit right after one is escaped as well, since the reader takes every hex
+// digit that follows.
 QByteArray iniValue(const QString& value)
 {
-    QByteArray out = "\"";
+    auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    const bool quoted = (!value.isEmpty() && (blank(value.front()) || blank(value.back()))) ||
+                        value.contains(QLatin1Char(',')) || value.contains(QLatin1Char(';')) ||
+                        value.contains(QLatin1Char('='));
+    QByteArray out = quoted ? "\"" : "";
     bool escapeDigit = false;
     if (value.startsWith(QLatin1Char('@')))
         out += '@'; // "@@" reads back as one "@", never as a type such as @ByteArray(...)
@@ -211,7 +230,7 @@ QByteArray iniValue(const QString& value)
             out += '\\';
         out += QStringView(value).mid(i, 1).toUtf8();
     }
-    return out + '"';
+    return quoted ? out + '"' : out;
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QSet>
 #include <random>
+#include <utility>
 
 // Keeps each application's values in "<folder>/<application>.ini", one INI group per section.
 // QSettings reads the files; writing goes through the safe writer (see file_write.h), as
@@ -34,6 +35,9 @@ private:
         QMap<QString, QString> values; // by "section/key"
         QSet<QString> changed;         // saved since the last flush
         bool loaded = false;
+        // The file as this store last wrote it: when it is still that file, nobody else has
+        // written it since, and it need not be read again.
+        std::pair<quint64, qint64> written{0, -1}; // inode, change time in nanoseconds
     };
     File& fileOf(const QString& app);
     QMap<QString, QString> readValues(const QString& app) const;

@@ -289,7 +289,9 @@ private Q_SLOTS:
         IniSettingsStore mine(folder.path());
         QCOMPARE(mine.getSetting(StoreApp, StoreSection, QStringLiteral("HandWritten"), {}),
                  QStringLiteral("a, b"));
-        mine.saveSetting(StoreApp, StoreSection, QStringLiteral("Sound"), QStringLiteral("1"));
+        // (A value of another length: QSettings would take a file of the same size and time
+        // for the one it read before.)
+        mine.saveSetting(StoreApp, StoreSection, QStringLiteral("Sound"), QStringLiteral("12"));
         {
             IniSettingsStore other(folder.path());
             other.saveSetting(StoreApp, StoreSection, QStringLiteral("Pad"), QStringLiteral("2"));
@@ -297,10 +299,19 @@ private Q_SLOTS:
         }
         QVERIFY(mine.flush());
         const QSettings back(file, QSettings::IniFormat);
-        QCOMPARE(back.value("Luckwell/Sound").toString(), QStringLiteral("1"));
+        QCOMPARE(back.value("Luckwell/Sound").toString(), QStringLiteral("12"));
         QCOMPARE(back.value("Luckwell/Pad").toString(), QStringLiteral("2"));
         QCOMPARE(back.value("Luckwell/HandWritten").toString(), QStringLiteral("a, b"));
         QCOMPARE(back.value("Other/Kept").toString(), QStringLiteral("yes"));
+        // Two flushes in a row of the same store keep what the first one wrote.
+        mine.saveSetting(StoreApp, StoreSection, QStringLiteral("Header"), QStringLiteral("4"));
+        QVERIFY(mine.flush());
+        mine.saveSetting(StoreApp, StoreSection, QStringLiteral("Quit"), QStringLiteral("1"));
+        QVERIFY(mine.flush());
+        IniSettingsStore fresh(folder.path());
+        QCOMPARE(fresh.getSetting(StoreApp, StoreSection, QStringLiteral("Header"), {}), QStringLiteral("4"));
+        QCOMPARE(fresh.getSetting(StoreApp, StoreSection, QStringLiteral("Quit"), {}), QStringLiteral("1"));
+        QCOMPARE(fresh.getSetting(StoreApp, StoreSection, QStringLiteral("Sound"), {}), QStringLiteral("12"));
     }
 
     // A killed run leaves temporaries (this writer's, and QSaveFile's and QSettings' of

@@ -17,8 +17,8 @@ void chunk(QByteArray& png, const char* type, const QByteArray& data)
     const QByteArray body = QByteArray(type, 4) + data;
     png.append(body);
     char sum[4];
-    qToBigEndian<quint32>(quint32(crc32(0, reinterpret_cast<const Bytef*>(body.constData()), uInt(body.size()))),
-                          sum);
+    qToBigEndian<quint32>(
+        quint32(crc32(0, reinterpret_cast<const Bytef*>(body.constData()), uInt(body.size()))), sum);
     png.append(sum, 4);
 }
 
@@ -69,7 +69,8 @@ QByteArray pngBomb(int width, int height, qint64 inflatedBytes, bool interlaced)
         return done;
     };
     auto adler = [](const QByteArray& in) {
-        return adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(in.constData()), uInt(in.size()));
+        return adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(in.constData()),
+                       uInt(in.size()));
     };
     QByteArray packed("\x78\x01", 2);
     packed += piece(raw, Z_FULL_FLUSH);
@@ -96,8 +97,8 @@ QByteArray pngBomb(int width, int height, qint64 inflatedBytes, bool interlaced)
     QByteArray header(13, '\0');
     qToBigEndian<quint32>(quint32(width), header.data());
     qToBigEndian<quint32>(quint32(height), header.data() + 4);
-    header[8] = 8;  // bits per channel
-    header[9] = 2;  // RGB
+    header[8] = 8; // bits per channel
+    header[9] = 2; // RGB
     header[12] = interlaced ? 1 : 0;
     chunk(png, "IHDR", header);
     // The data in chunks of 64 kB, as encoders write it.
@@ -112,7 +113,8 @@ bool makeManyFiles(const QString& folder, int count)
     const QByteArray base = QFile::encodeName(folder) + '/';
     for (int i = 0; i < count; ++i) {
         // Created out of order: 7919 has no factor in common with the usual counts.
-        const QByteArray name = base + QByteArray::number((qint64(i) * 7919) % count) + (i % 2 ? ".BMP" : ".txt");
+        const QByteArray name =
+            base + QByteArray::number((qint64(i) * 7919) % count) + (i % 2 ? ".BMP" : ".txt");
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
         if (fd < 0)
             return false;
