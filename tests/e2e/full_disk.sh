@@ -50,7 +50,7 @@ close_on_full_disk() {
     if [ -n "$told" ]; then
         cmp -s "$ini" "$E2E_TMP/before.ini" && pass "$free bytes free: told, and the settings file is as it was" ||
             fail "$free bytes free: told, but the settings file is now $(stat -c %s "$ini") bytes"
-    elif grep -q '^Name1="Kaisa"' "$ini" && grep -q '^Sound="0"' "$ini" && grep -q '^TextColor=' "$ini" &&
+    elif grep -qx 'Name1=Kaisa' "$ini" && grep -qx 'Sound=0' "$ini" && grep -q '^TextColor=' "$ini" &&
         [ "$(tail -c 1 "$ini" | od -An -c | tr -d ' ')" = '\n' ]; then
         pass "$free bytes free: saved whole"
     else
