@@ -15,15 +15,13 @@ export XDG_RUNTIME_DIR="$E2E_TMP/run"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 start_xvfb
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/bus.log" 2>&1 &
-BUS_PID=$!
-trap 'kill "$BUS_PID" 2>/dev/null; cleanup' EXIT
-# What a screen reader does when it starts: it says so on the session bus.
-for _ in $(seq 50); do
+CLEANUP_PIDS+=($!)
+# What a screen reader does when it starts: it says so on the session bus, once the bus is up.
+reader_on() {
     gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-        --method org.freedesktop.DBus.Properties.Set org.a11y.Status ScreenReaderEnabled '<true>' \
-        >/dev/null 2>&1 && break
-    sleep 0.1
-done
+        --method org.freedesktop.DBus.Properties.Set org.a11y.Status ScreenReaderEnabled '<true>' >/dev/null 2>&1
+}
+wait_until 10 reader_on || { fail "the accessibility bus never answered"; cat "$E2E_TMP/bus.log"; finish; }
 
 play="$E2E_TMP/play"; mkdir -p "$play"; cp "$data"/Rullat.txt "$data"/*.wav "$play"/
 start_app "$play" "$program"

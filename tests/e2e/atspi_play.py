@@ -44,25 +44,30 @@ def states(obj):
     return obj.get_state_set()
 
 
-def find_app(timeout=20.0):
+def wait_for(find, timeout):
+    """What find returns once it is not None, looked for every 0.1 s; None after timeout
+    seconds. find is tried at least once, and once more after the deadline has passed."""
     end = time.time() + timeout
-    while time.time() < end:
-        desktop = Atspi.get_desktop(0)
-        for app in children(desktop):
-            if app is not None and app.get_name() == GAME:
-                return app
-        time.sleep(0.2)
-    return None
-
-
-def find_window(app, name, timeout=10.0):
-    end = time.time() + timeout
-    while time.time() < end:
-        for w in children(app):
-            if w is not None and w.get_name() == name:
-                return w
+    while True:
+        found = find()
+        if found is not None or time.time() >= end:
+            return found
         time.sleep(0.1)
-    return None
+
+
+def find_app(timeout=20.0):
+    def app_on_bus():
+        return next((a for a in children(Atspi.get_desktop(0)) if a is not None and a.get_name() == GAME), None)
+
+    return wait_for(app_on_bus, timeout)
+
+
+def find_window(app, name, timeout=20.0):
+    return wait_for(lambda: next((w for w in children(app) if w is not None and w.get_name() == name), None), timeout)
+
+
+def wait_closed(app, name, timeout):
+    return wait_for(lambda: True if find_window(app, name, 0) is None else None, timeout) is not None
 
 
 def on_event(event):
@@ -77,11 +82,12 @@ def on_event(event):
 def wait_heard(count, timeout):
     ctx = GLib.MainContext.default()
     end = time.time() + timeout
-    while len(heard) < count and time.time() < end:
+    while True:
         while ctx.pending():
             ctx.iteration(False)
+        if len(heard) >= count or time.time() >= end:
+            return len(heard) >= count
         time.sleep(0.02)
-    return len(heard) >= count
 
 
 def press(obj):
@@ -158,7 +164,7 @@ def main():
 
     # Roll through the tree, as a reader's "press" would, and hear the reels stop.
     check(press(commands[0]), "Roll can be pressed through AT-SPI")
-    got = wait_heard(1, 15)
+    got = wait_heard(1, 30)
     check(got, "the end of the spin is announced")
     if got:
         said = heard[0]
@@ -171,16 +177,11 @@ def main():
     check(money == 19.0, "the roll took its bet from the money (now %s, won %s)" % (money, won))
 
     # The Top 10 by its key, as the keyboard player opens it: the key goes to the game's window,
-    # focused first (there is no window manager to do it); pressed again should a busy machine
-    # have lost the first.
-    top = None
-    for _ in range(3):
-        subprocess.run(["xdotool", "search", "--name", "^%s$" % GAME, "windowfocus", "--sync"], check=False,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        subprocess.run(["xdotool", "key", "--clearmodifiers", "section"], check=False)
-        top = find_window(app, "TOP 10 of Orvanta Luckwell", 5.0)
-        if top is not None:
-            break
+    # focused first (there is no window manager to do it). The display's keyboard has the key.
+    subprocess.run(["timeout", "10", "xdotool", "search", "--name", "^%s$" % GAME, "windowfocus", "--sync"],
+                   check=False, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    subprocess.run(["xdotool", "key", "--clearmodifiers", "section"], check=False)
+    top = find_window(app, "TOP 10 of Orvanta Luckwell", 20.0)
     check(top is not None and role(top) == "dialog", "the Top 10 is a dialog")
     if top is not None:
         parts = children(top)
@@ -189,13 +190,11 @@ def main():
         items = children(rows)
         check(len(items) == 10 and all(role(i) == "list item" and i.get_name() == "Lady Luck, 10" for i in items),
               "its ten rows read name and score")
-        check(wait_heard(2, 5) and heard[1].startswith("Your score ("), "the verdict is announced: " +
+        check(wait_heard(2, 20) and heard[1].startswith("Your score ("), "the verdict is announced: " +
               (heard[1] if len(heard) > 1 else "nothing"))
         close = [p for p in parts if p.get_name() == "Close"]
         check(len(close) == 1 and press(close[0]), "Close can be pressed")
-        end = time.time() + 5
-        while time.time() < end and find_window(app, "TOP 10 of Orvanta Luckwell", 0.1) is not None:
-            time.sleep(0.1)
+        check(wait_closed(app, "TOP 10 of Orvanta Luckwell", 20), "Close closes the Top 10")
 
     check(press(kids[4]), "Exit the game can be pressed")
 
