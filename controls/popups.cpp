@@ -1,9 +1,11 @@
 #include "controls/popups.h"
 
+#include "controls/title_bar.h"
+
 #include "core/app_settings.h"
 #include "core/hedelma.h"
 #include "platform/desktop.h"
-#include "rules/hover_help.h"
+#include "presentation/hover_help.h"
 
 #include <QMenu>
 
@@ -57,17 +59,17 @@ void Popups::About_Click()
 
 void Popups::Center_Click()
 {
-    m_main.Keskitetään_Click(); // the same place as "+"
+    TitleBar::of(m_main).Keskitetään_Click(); // the same place as "+"
 }
 
 void Popups::Shrink_Click()
 {
-    m_main.Kutistetaan_Click();
+    TitleBar::of(m_main).Kutistetaan_Click();
 }
 
 void Popups::Close_Click()
 {
-    m_main.Poistutaan_Click();
+    TitleBar::of(m_main).Poistutaan_Click();
 }
 
 // --- opened by the main window ---------------------------------------------------------------

@@ -1,8 +1,8 @@
 #include "platform/file_lists.h"
 
-#include "platform/controls.h"
 #include "platform/file_read.h"
-#include "rules/folder_lists.h"
+#include "platform/widgets.h"
+#include "presentation/folder_lists.h"
 #include "rules/skin_paths.h"
 
 #include <QCollator>

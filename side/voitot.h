@@ -27,7 +27,6 @@ public:
     std::array<ImageBox*, 30> Kuvaa{}; // 0..23 the rows of three, 24..29 the first fruits
     std::array<Label*, 9> Selite{};    // 0..7 the values, 8 the explanation
     QGroupBox* Frame = nullptr;
-    std::array<ImageBox*, 3> Temp{}; // keep the middle row while the values are worked out
     QPushButton* Ok = nullptr;
 
 private:

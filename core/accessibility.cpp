@@ -1,11 +1,12 @@
-// The machine as a screen reader sees it. The names come from rules/accessible_names.h and the
-// hover help of rules/hover_help.h; the interfaces that carry them from platform/accessibility.h.
+// The machine as a screen reader sees it. The names come from presentation/accessibility.h and the
+// hover help of presentation/hover_help.h; the interfaces that carry them from platform/accessibility.h.
 
+#include "platform/accessibility.h"
 #include "core/app_settings.h"
 #include "core/hedelma.h"
-#include "platform/accessibility.h"
-#include "rules/accessible_names.h"
-#include "rules/hover_help.h"
+#include "core/window_parts.h"
+#include "presentation/accessibility.h"
+#include "presentation/hover_help.h"
 
 void Hedelma::setUpAccessibility()
 {
@@ -80,7 +81,7 @@ bool Hedelma::menuKey(int KeyCode, int Shift)
 {
     const bool menu = KeyCode == Qt::Key_Menu || (KeyCode == Qt::Key_F10 && (Shift & 1) != 0);
     if (menu)
-        showPopupMenu();
+        m_parts->showPopupMenu(*this);
     return menu;
 }
 
