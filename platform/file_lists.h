@@ -8,7 +8,7 @@
 // were, silently. The program's own current folder is never changed.
 
 #include "platform/services.h"
-#include "rules/folder_lists.h"
+#include "presentation/folder_lists.h"
 
 #include <QComboBox>
 #include <QListWidget>

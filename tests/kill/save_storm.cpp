@@ -10,8 +10,8 @@
 #include "appearance/iho.h"
 #include "core/app_settings.h"
 #include "core/hedelma.h"
-#include "platform/controls.h"
 #include "platform/qt_services.h"
+#include "platform/widgets.h"
 #include "support/fixtures.h"
 
 #include <QApplication>
