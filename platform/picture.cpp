@@ -100,8 +100,10 @@ Picture Picture::decode(const QByteArray& bytes)
         if (!bounded)
             return {};
         data = std::move(*bounded);
-    } else if (format == "jpeg" && !pictureguard::jpegWithinBounds(bytes)) {
-        return {};
+    } else if ((format == "jpeg" && !pictureguard::jpegWithinBounds(bytes)) ||
+               (format == "bmp" && !pictureguard::bmpComplete(bytes)) ||
+               (format == "xbm" && !pictureguard::xbmComplete(bytes))) {
+        return {}; // cut short, or past what the game decodes
     }
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
