@@ -3,6 +3,7 @@
 #include "platform/services.h"
 #include "rules/stored_number.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -84,4 +85,15 @@ bool WriteSettings(SettingsStore& store)
     io.put(QStringLiteral("Sound"), QString::number(s.Sound));
     io.put(QStringLiteral("Pad"), QString::number(s.Pad));
     return store.flush();
+}
+
+QString SettingsNotSavedMessage(const SettingsStore& store)
+{
+    const QString why = store.flushError();
+    return (why.isEmpty()
+                ? QCoreApplication::translate("AppSettings", "Your settings could not be saved.")
+                : QCoreApplication::translate("AppSettings", "Your settings could not be saved: %1.")
+                      .arg(why)) +
+           QLatin1Char(' ') +
+           QCoreApplication::translate("AppSettings", "Check that your configuration folder can be written.");
 }

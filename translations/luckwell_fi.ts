@@ -232,6 +232,21 @@ Ikkuna menetti kehyksensä ja sai oman otsikkorivin, jota voi vetää minne taha
     </message>
 </context>
 <context>
+    <name>AppSettings</name>
+    <message>
+        <source>Your settings could not be saved.</source>
+        <translation>Asetuksia ei voitu tallentaa.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: %1.</source>
+        <translation>Asetuksia ei voitu tallentaa: %1.</translation>
+    </message>
+    <message>
+        <source>Check that your configuration folder can be written.</source>
+        <translation>Tarkista, että asetuskansioon voi kirjoittaa.</translation>
+    </message>
+</context>
+<context>
     <name>Asetukset</name>
     <message>
         <source>Settings</source>
@@ -333,10 +348,6 @@ Ikkuna menetti kehyksensä ja sai oman otsikkorivin, jota voi vetää minne taha
         <source>Set text color</source>
         <translation>Valitse tekstin väri</translation>
     </message>
-    <message>
-        <source>Your settings could not be saved. Check that your configuration folder can be written.</source>
-        <translation>Asetuksia ei voitu tallentaa. Tarkista, että asetuskansioon voi kirjoittaa.</translation>
-    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -419,16 +430,43 @@ Ilman valitsimia käynnistää pelin. Peli lukee rullat tiedostosta Rullat.txt j
         <translation>se on kansio eikä tiedosto</translation>
     </message>
     <message>
-        <source>it is not an ordinary file</source>
-        <translation>se ei ole tavallinen tiedosto</translation>
-    </message>
-    <message>
         <source>it is too large (%1 bytes, at most %2 are read)</source>
         <translation>se on liian suuri (%1 tavua, enintään %2 luetaan)</translation>
     </message>
     <message>
         <source>it is too large (at most %1 bytes are read)</source>
         <translation>se on liian suuri (enintään %1 tavua luetaan)</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>se ei ole tavallinen tiedosto</translation>
+    </message>
+</context>
+<context>
+    <name>FileWrite</name>
+    <message>
+        <source>there is no space left on the disk</source>
+        <translation>levyllä ei ole enää tilaa</translation>
+    </message>
+    <message>
+        <source>you have no permission to write there</source>
+        <translation>sinulla ei ole oikeutta kirjoittaa sinne</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
+        <translation>levy on vain luettavissa</translation>
+    </message>
+    <message>
+        <source>the name is too long for the folder</source>
+        <translation>nimi on liian pitkä kansiolle</translation>
+    </message>
+    <message>
+        <source>its name is taken by a folder, a link or something else that is not a regular file</source>
+        <translation>sen nimellä on jo kansio, linkki tai jokin muu, joka ei ole tavallinen tiedosto</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>kansiota ei ole</translation>
     </message>
 </context>
 <context>
@@ -502,10 +540,6 @@ Ilman valitsimia käynnistää pelin. Peli lukee rullat tiedostosta Rullat.txt j
     <message>
         <source>&amp;Double</source>
         <translation>T&amp;uplaa</translation>
-    </message>
-    <message>
-        <source>Your settings could not be saved. Check that your configuration folder can be written.</source>
-        <translation>Asetuksia ei voitu tallentaa. Tarkista, että asetuskansioon voi kirjoittaa.</translation>
     </message>
 </context>
 <context>
@@ -688,14 +722,22 @@ Ilman valitsimia käynnistää pelin. Peli lukee rullat tiedostosta Rullat.txt j
         <translation>Ulkoasujen kansiota ei ole valittu. Valitse se ensin asetuksista.</translation>
     </message>
     <message>
-        <source>The skin was not saved: nothing could be written to the folder &quot;%1&quot;. Choose a folder you can write to in the settings window.</source>
-        <translation>Ulkoasua ei tallennettu: kansioon &quot;%1&quot; ei voitu kirjoittaa mitään. Valitse asetuksista kansio, johon voit kirjoittaa.</translation>
-    </message>
-    <message>
         <source>The skin was not saved completely. These files could not be written to the folder &quot;%1&quot;:
 %2</source>
         <translation>Ulkoasua ei tallennettu kokonaan. Näitä tiedostoja ei voitu kirjoittaa kansioon &quot;%1&quot;:
 %2</translation>
+    </message>
+    <message>
+        <source>The file name &quot;%1&quot; starts with a dot, and the game&apos;s lists never show such a file. Type a name that starts with a letter or a digit, such as Newskin.</source>
+        <translation>Tiedostonimi &quot;%1&quot; alkaa pisteellä, eivätkä pelin listat koskaan näytä sellaisia tiedostoja. Kirjoita nimi, joka alkaa kirjaimella tai numerolla, esimerkiksi Uusiulkoasu.</translation>
+    </message>
+    <message>
+        <source>The skin was not saved: the name &quot;%1&quot; is too long for the folder &quot;%2&quot;, whose file names take at most %3 bytes (&quot;%1%4.bmp&quot; would take %5). Type a shorter name.</source>
+        <translation>Ulkoasua ei tallennettu: nimi &quot;%1&quot; on liian pitkä kansioon &quot;%2&quot;, jonka tiedostonimissä voi olla enintään %3 tavua (&quot;%1%4.bmp&quot; veisi %5). Kirjoita lyhyempi nimi.</translation>
+    </message>
+    <message>
+        <source>The skin was not saved: nothing could be written to the folder &quot;%1&quot; (%2). Choose a folder you can write to in the settings window.</source>
+        <translation>Ulkoasua ei tallennettu: kansioon &quot;%1&quot; ei voitu kirjoittaa mitään (%2). Valitse asetuksista kansio, johon voit kirjoittaa.</translation>
     </message>
 </context>
 <context>
@@ -1071,6 +1113,13 @@ paras peli saa takaisin %2 panoksistaan; se lukitsee %3 pyöräytyksistä ja pan
     </message>
 </context>
 <context>
+    <name>SettingsStore</name>
+    <message>
+        <source>the settings file is larger than any the game writes</source>
+        <translation>asetustiedosto on suurempi kuin yksikään, jonka peli kirjoittaa</translation>
+    </message>
+</context>
+<context>
     <name>SkinPaths</name>
     <message>
         <source>Type a file name for the skin.</source>
@@ -1127,6 +1176,18 @@ paras peli saa takaisin %2 panoksistaan; se lukitsee %3 pyöräytyksistä ja pan
     <message>
         <source>entry %1 (line %2) %3</source>
         <translation>kohta %1 (rivi %2): %3</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>se on kansio eikä tiedosto</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>se ei ole tavallinen tiedosto</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes, and its first %1 bytes do not hold the numbers</source>
+        <translation>se on suurempi kuin %1 tavua, eikä sen %1 ensimmäisessä tavussa ole numeroita</translation>
     </message>
 </context>
 <context>
