@@ -467,6 +467,11 @@ private Q_SLOTS:
             << sampleStripText() << std::function<void(MachineFixture&)>([](MachineFixture& m) {
                    Iho iho(*m.window, m.window.get());
                    iho.SKINselect_Click();
+                   for (const char* name : {"", ".hidden", "a/b"}) {
+                       iho.Fil->setText(QString::fromLatin1(name));
+                       iho.SKINsave_Click();
+                   }
+                   iho.Fil->setText(QStringLiteral("Newskin"));
                    AppSettings.SkinDir.clear();
                    iho.SKINsave_Click();
                });
