@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QtTest>
 #include <functional>
@@ -69,7 +70,8 @@ bool hasWords(const QString& s)
 bool sameInEveryLanguage(const QString& s)
 {
     static const QStringList same{QStringLiteral("Orvanta Luckwell"), QStringLiteral("OK")};
-    return same.contains(s);
+    static const QRegularExpression colour(QStringLiteral("^#[0-9A-Fa-f]{6}$")); // a swatch's value
+    return same.contains(s) || colour.match(s).hasMatch();
 }
 
 QString plain(const QString& caption)
