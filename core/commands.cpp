@@ -1,6 +1,7 @@
 // Bet, Take and Double, and the captions that forward their clicks to the buttons.
 
 #include "core/hedelma.h"
+#include "rules/accessible_names.h"
 #include "rules/money.h"
 
 void Hedelma::Nosta_Click()
@@ -17,8 +18,10 @@ void Hedelma::Lunasta_Click()
 {
     // Take acts during a spin too, and leaves the blink alone.
     const std::int64_t won = Voitettu->value();
-    if (won <= 0)
+    if (won <= 0) {
+        announce(a11y::noWinningsToTake());
         return;
+    }
     Rahat->setValue(money::add(Rahat->value(), won));
     Yhteen->setValue(money::add(won, Yhteen->value()));
     Voitettu->setValue(0);
@@ -29,8 +32,10 @@ void Hedelma::Tuplaus_Click()
 {
     if (spinning())
         return;
-    if (!Vilkku->enabled() || Voitettu->value() <= 0)
+    if (!Vilkku->enabled() || Voitettu->value() <= 0) {
+        announce(a11y::nothingToDouble());
         return;
+    }
     holdDispatcher();
     showDoubleUp();
     releaseDispatcher();

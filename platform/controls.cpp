@@ -143,13 +143,15 @@ void Label::setCaption(const QString& text)
 {
     if (text == m_caption)
         return;
+    const QString before = m_caption;
     m_caption = text;
     fit();
     update();
-    // A reader that has read the caption hears of the change: a counter's as its value.
+    // A reader that has read the caption hears of the change: a counter's as its text (it is
+    // named by the caption beside it), any other label's as its name.
     if (accessibility::listening()) {
-        if (auto* counter = qobject_cast<CounterLabel*>(this))
-            accessibility::valueChanged(this, QVariant::fromValue(qlonglong(counter->value())));
+        if (qobject_cast<CounterLabel*>(this))
+            accessibility::textChanged(this, before, text);
         else
             accessibility::nameChanged(this);
     }

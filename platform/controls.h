@@ -75,6 +75,9 @@ public:
         m_accessibleCheckedSource = std::move(source);
     }
     bool accessibleChecked() const { return m_accessibleCheckedSource && m_accessibleCheckedSource(); }
+    // The key that presses a control with no access key in its caption ("1" for a lock).
+    void setAccessibleShortcut(const QString& key) { m_accessibleShortcut = key; }
+    QString accessibleShortcut() const { return m_accessibleShortcut; }
     // A press through the reader: the left button goes down, comes up and clicks, as it does
     // under the player's mouse, so every handler of a click runs.
     void accessiblePress();
@@ -83,6 +86,7 @@ private:
     AccessibleKind m_accessibleKind = AccessibleKind::Default;
     std::function<QString()> m_accessibleNameSource;
     std::function<bool()> m_accessibleCheckedSource;
+    QString m_accessibleShortcut;
 };
 
 // Text on the window: a caption that is always plain text, never markup. On the game's own
