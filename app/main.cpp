@@ -39,6 +39,7 @@ int main(int argc, char* argv[])
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QImageReader::setAllocationLimit(Picture::AllocationLimitMb);
+    useSystemColours();
 
     SdlSystem sdl;
     SdlSound sound(sdl);

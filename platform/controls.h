@@ -233,6 +233,12 @@ inline void boldOnly(std::initializer_list<QWidget*> captions, const QWidget* bo
 // System colours by index, from the application palette: 2 active title bar, 3 inactive
 // title bar, 9 title-bar text, 15 button face.
 QColor systemColor(int index);
+// Puts the game's own values on the palette roles behind the system colours 2, 3 and 9: a
+// deep blue and a dark grey under white or button-face text, each at 4.5:1 or more, as small
+// text needs (the style's own lighter blue gives 3.7:1). Called once, at start-up.
+void useSystemColours();
+// The contrast ratio of two colours, 1 to 21, as the accessibility guidelines work it out.
+double contrastRatio(const QColor& a, const QColor& b);
 
 class ScreenService;
 // The screen a window is on: the one holding its centre, else the primary one.

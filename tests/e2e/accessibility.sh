@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The real program read over AT-SPI under Xvfb, as a screen reader reads it: a private D-Bus
-# session with its own accessibility bus, the reader's switch turned on, and the tree checked
-# and played by tests/e2e/atspi_play.py. Ends with the program leaving through its title bar.
+# The real program read over AT-SPI under Xvfb and openbox, as a screen reader reads it: a
+# private D-Bus session with its own accessibility bus, the reader's switch turned on, and the
+# tree checked and played by tests/e2e/atspi_play.py. Ends with the program leaving through its title bar.
 # Usage: accessibility.sh PROGRAM SEND-WM-CLOSE DATA-DIR
 here=$(cd "$(dirname "$0")" && pwd)
 if [ -z "${E2E_OWN_BUS:-}" ]; then
@@ -25,7 +25,10 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 
-play="$E2E_TMP/play"; mkdir -p "$play"; cp "$data"/Rullat.txt "$data"/*.wav "$play"/
+start_openbox
+# Strips that pay on every roll: a pineapple and a pair of grapes, so there is a win to double.
+play="$E2E_TMP/play"; mkdir -p "$play"; cp "$data"/*.wav "$play"/
+printf '%s\n' 2,2,2,2,2,2,2,2,2,2,2,2,2,2,2 1,1,1,1,1,1,1,1,1,1,1,1 1,1,1,1,1,1,1,1,1,1 >"$play/Rullat.txt"
 start_app "$play" "$program"
 wait_window "Orvanta Luckwell" >/dev/null || { fail "main window never appeared"; cat "$E2E_TMP/app.log"; finish; }
 

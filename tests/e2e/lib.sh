@@ -11,10 +11,14 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
 XVFB_PID=""
 APP_PID=""
+OPENBOX_PID=""
+PULSE_PID=""
 failures=0
 
 cleanup() {
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
+    [ -n "$OPENBOX_PID" ] && kill "$OPENBOX_PID" 2>/dev/null
+    [ -n "$PULSE_PID" ] && kill "$PULSE_PID" 2>/dev/null
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$E2E_TMP"
@@ -41,6 +45,54 @@ start_xvfb() {
         sleep 0.1
     done
     echo "could not start Xvfb"; cat "$E2E_TMP/xvfb.log"; exit 1
+}
+
+# start_openbox: the openbox window manager on the test's display (start_xvfb first). Returns
+# once openbox has taken the display over: it then names itself on the root window through
+# _NET_SUPPORTING_WM_CHECK, after which every new window is framed and managed.
+start_openbox() {
+    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+    OPENBOX_PID=$!
+    local deadline=$((SECONDS + 15))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+            local wm
+            wm=$(xprop -root _NET_SUPPORTING_WM_CHECK | awk '{print $NF}')
+            xprop -id "$wm" _NET_WM_NAME 2>/dev/null | grep -q '"Openbox"' && return 0
+        fi
+        kill -0 "$OPENBOX_PID" 2>/dev/null || break
+        sleep 0.05
+    done
+    echo "could not start openbox"; cat "$E2E_TMP/openbox.log"; exit 1
+}
+
+# start_pulse: a private PulseAudio server with one null sink, run as a plain child process
+# (no daemon, no autospawn, no system-wide instance) with its runtime and state folders under
+# $E2E_TMP. Exports PULSE_SERVER so the game and pactl/parec talk to it; the sink's monitor
+# source is "luckwell_null.monitor". Works as root: PulseAudio only warns then.
+start_pulse() {
+    local dir="$E2E_TMP/pulse"
+    mkdir -p "$dir/runtime" "$dir/state"
+    chmod 700 "$dir/runtime"
+    printf 'autospawn = no\n' >"$dir/client.conf"
+    export PULSE_RUNTIME_PATH="$dir/runtime" PULSE_STATE_PATH="$dir/state"
+    export PULSE_CLIENTCONFIG="$dir/client.conf" PULSE_SERVER="unix:$dir/runtime/native"
+    # -n: none of the system's default.pa (no hardware, X11 or D-Bus modules); no DISPLAY, so
+    # it does not start a D-Bus session bus of its own through X11 autolaunch either.
+    env -u DISPLAY pulseaudio --system=false --daemonize=no --disallow-exit --exit-idle-time=-1 \
+        --use-pid-file=no --realtime=no --high-priority=no --no-cpu-limit -n \
+        --log-target="file:$E2E_TMP/pulse.log" \
+        -L "module-native-protocol-unix socket=$dir/runtime/native auth-anonymous=1" \
+        -L "module-null-sink sink_name=luckwell_null rate=48000" \
+        >/dev/null 2>&1 &
+    PULSE_PID=$!
+    local deadline=$((SECONDS + 15))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        pactl list short sinks 2>/dev/null | grep -q luckwell_null && return 0
+        kill -0 "$PULSE_PID" 2>/dev/null || break
+        sleep 0.05
+    done
+    echo "could not start PulseAudio"; cat "$E2E_TMP/pulse.log" 2>/dev/null; exit 1
 }
 
 # start_app DIR PROGRAM: runs the game with DIR as its current folder.

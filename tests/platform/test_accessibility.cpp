@@ -703,6 +703,34 @@ private Q_SLOTS:
         QCOMPARE(announced(), expected);
     }
 
+    void everyTextOnASystemColourHasAContrastOfAtLeast4_5_data()
+    {
+        QTest::addColumn<int>("text");
+        QTest::addColumn<int>("back");
+        QTest::addColumn<bool>("plate"); // a lit glyph stands on a darker plate of the bar
+        QTest::newRow("title on the active bar") << 9 << 2 << false;
+        QTest::newRow("lit glyph on the active bar") << 15 << 2 << true;
+        QTest::newRow("Top 10 text on its window") << 2 << 9 << false;
+        QTest::newRow("title while dragged, on the inactive bar") << 15 << 3 << false;
+        QTest::newRow("glyph on the inactive bar") << 9 << 3 << false;
+        QTest::newRow("lit glyph on the inactive bar") << 15 << 3 << true;
+    }
+    void everyTextOnASystemColourHasAContrastOfAtLeast4_5()
+    {
+        QFETCH(int, text);
+        QFETCH(int, back);
+        QFETCH(bool, plate);
+        const QPalette before = QApplication::palette();
+        useSystemColours();
+        const QColor under = plate ? systemColor(back).darker(140) : systemColor(back);
+        const double ratio = contrastRatio(systemColor(text), under);
+        QApplication::setPalette(before);
+        QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio, 'f', 2)));
+        // The ratio itself, against the guidelines' own figures.
+        QCOMPARE(qRound(contrastRatio(Qt::white, Qt::black) * 100), 2100);
+        QCOMPARE(qRound(contrastRatio(Qt::white, QColor(0x30, 0x8C, 0xC6)) * 100), 369);
+    }
+
     void tabGoesInReadingOrderInEveryWindow_data()
     {
         QTest::addColumn<QString>("window");
