@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "core/app_settings.h"
 #include "core/strip_reader.h"
 #include "rules/odds.h"
 #include "rules/odds_report.h"
@@ -28,6 +29,45 @@ int usageError(QTextStream& err, const QString& what)
     return 2;
 }
 
+// The toolkit's own options, which QApplication takes off the command line itself: the
+// game lets them through and refuses everything else before a display is opened. Qt reads
+// each with one dash or two.
+const QStringList QtOptionsWithValue =
+    QStringLiteral("platform platformpluginpath platformtheme plugin qwindowgeometry qwindowicon "
+                   "qwindowtitle session display name title geometry style stylesheet visual")
+        .split(u' ');
+const QStringList QtFlags = QStringLiteral("reverse widgetcount nograb dograb sync").split(u' ');
+
+// The toolkit option's name without its dashes and any "=value", or a null string.
+QString qtOptionName(const QString& arg)
+{
+    if (!arg.startsWith(u'-') || arg.startsWith(QStringLiteral("---")))
+        return {};
+    QString name = arg.mid(arg.startsWith(QStringLiteral("--")) ? 2 : 1);
+    name = name.section(u'=', 0, 0);
+    return QtOptionsWithValue.contains(name) || QtFlags.contains(name) ? name : QString();
+}
+
+// Nothing when the game may start with these arguments, else the usage error's status.
+std::optional<int> checkGameArguments(const QStringList& args, QTextStream& err)
+{
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const QString qt = qtOptionName(a);
+        if (qt.isNull()) {
+            if (a.startsWith(u'-') && a.size() > 1)
+                return usageError(err, QStringLiteral("unknown option '%1'.").arg(a));
+            return usageError(err, QStringLiteral("the game takes no arguments, not '%1'.").arg(a));
+        }
+        if (QtOptionsWithValue.contains(qt) && !a.contains(u'=')) {
+            if (i + 1 == args.size())
+                return usageError(err, QStringLiteral("%1 needs a value.").arg(a));
+            ++i;
+        }
+    }
+    return std::nullopt;
+}
+
 // Reads and checks the strip file as the game does at start-up, with the game's messages.
 int printOdds(const QString& path, bool json, QTextStream& out, QTextStream& err)
 {
@@ -48,6 +88,11 @@ int printOdds(const QString& path, bool json, QTextStream& out, QTextStream& err
 
 } // namespace
 
+QString versionText()
+{
+    return GameTitle + u' ' + QStringLiteral(LUCKWELL_VERSION);
+}
+
 QString helpText()
 {
     return QStringLiteral(
@@ -61,7 +106,8 @@ QString helpText()
         "                 return to player, the best use of the holds and the value of a\n"
         "                 double. FILE defaults to Rullat.txt in the current folder.\n"
         "  --json         with --odds: the same figures as JSON, for scripts\n"
-        "  -h, --help     show this help and exit\n");
+        "  -h, --help     show this help and exit\n"
+        "  --version      show the version and exit\n");
 }
 
 std::optional<int> run(const QStringList& args, QTextStream& out, QTextStream& err)
@@ -71,12 +117,17 @@ std::optional<int> run(const QStringList& args, QTextStream& out, QTextStream& e
         out.flush();
         return 0;
     }
+    if (args.contains(QStringLiteral("--version"))) {
+        out << versionText() << '\n';
+        out.flush();
+        return 0;
+    }
     const bool odds = std::any_of(args.begin(), args.end(),
                                   [](const QString& a) { return a == Odds || a.startsWith(Odds + u'='); });
     if (!odds) {
         if (args.contains(Json))
             return usageError(err, QStringLiteral("--json goes with --odds."));
-        return std::nullopt; // the game; Qt takes its own options from the same line
+        return checkGameArguments(args, err); // the game; Qt takes its own options from the line
     }
     bool json = false;
     QString file;

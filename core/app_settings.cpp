@@ -3,6 +3,9 @@
 #include "platform/services.h"
 #include "rules/stored_number.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <limits>
 
 AppSettingsRecord AppSettings;
@@ -37,7 +40,12 @@ void ReadSettings(SettingsStore& store, const QString& currentDir)
     AppSettingsRecord& s = AppSettings;
     io.text(QStringLiteral("SkinName"), s.SkinName, d.SkinName);
     io.text(QStringLiteral("SkinFile"), s.SkinFile, d.SkinFile);
-    io.text(QStringLiteral("SkinDir"), s.SkinDir, currentDir);
+    const QString skinDir = defaultSkinDir(currentDir);
+    io.text(QStringLiteral("SkinDir"), s.SkinDir, skinDir);
+    // The per-user folder is made when it is the one in use, so the settings window's folder
+    // list opens on it and the skin creator can save there at once.
+    if (s.SkinDir == skinDir && skinDir != currentDir)
+        QDir().mkpath(skinDir);
     io.text(QStringLiteral("FontName"), s.FontName, d.FontName);
     io.number(QStringLiteral("FontSize"), s.FontSize, d.FontSize);
     io.number(QStringLiteral("FontBold"), s.FontBold, d.FontBold);
@@ -48,6 +56,14 @@ void ReadSettings(SettingsStore& store, const QString& currentDir)
     io.number(QStringLiteral("Quit"), s.Quit, d.Quit);
     io.number(QStringLiteral("Sound"), s.Sound, d.Sound);
     io.number(QStringLiteral("Pad"), s.Pad, d.Pad);
+}
+
+QString defaultSkinDir(const QString& currentDir)
+{
+    if (QFileInfo(currentDir).isWritable())
+        return currentDir;
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("orvanta-luckwell/skins"));
 }
 
 bool WriteSettings(SettingsStore& store)

@@ -30,8 +30,13 @@ struct AppSettingsRecord {
 
 extern AppSettingsRecord AppSettings;
 
-// Reads every field; a key that is missing or unreadable takes its default. currentDir is
-// the default of SkinDir.
+// Reads every field; a key that is missing or unreadable takes its default. The default of
+// SkinDir is defaultSkinDir(currentDir).
 void ReadSettings(SettingsStore& store, const QString& currentDir);
+// Where new skins go until the player picks a folder: the folder the game started in when the
+// player may write there (a copy of the game in a folder of its own), else the per-user
+// "orvanta-luckwell/skins" under $XDG_DATA_HOME (an installed copy, started in its read-only
+// data folder).
+QString defaultSkinDir(const QString& currentDir);
 // Writes all thirteen keys, changed or not. False when the store could not be written.
 bool WriteSettings(SettingsStore& store);

@@ -1,5 +1,5 @@
-// The command line: --help, --odds and --odds --json, and the game's own messages for a
-// strip file it cannot use.
+// The command line: --help, --version, --odds and --odds --json, what it refuses, and the
+// game's own messages for a strip file it cannot use.
 
 #include "app/command_line.h"
 #include "support/fixtures.h"
@@ -33,11 +33,33 @@ class TestCommandLine : public QObject {
 private Q_SLOTS:
     void init() { resetAppSettings(); }
 
+    void withoutOptionsTheGameStarts_data()
+    {
+        // Qt's own options are the toolkit's business, with one dash or two.
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("nothing") << QStringList{};
+        QTest::newRow("platform") << QStringList{"-platform", "offscreen"};
+        QTest::newRow("two dashes, joined value") << QStringList{"--platform=offscreen", "-reverse"};
+        QTest::newRow("style and geometry") << QStringList{"-style", "Fusion", "-geometry", "-1"};
+    }
     void withoutOptionsTheGameStarts()
     {
-        QCOMPARE(run({}).status, std::nullopt);
-        // Qt's own options are the toolkit's business.
-        QCOMPARE(run({QStringLiteral("-platform"), QStringLiteral("offscreen")}).status, std::nullopt);
+        QFETCH(QStringList, args);
+        const Run r = run(args);
+        QCOMPARE(r.status, std::nullopt);
+        QVERIFY(r.out.isEmpty() && r.err.isEmpty());
+    }
+
+    void versionIsTheProjectsOwn()
+    {
+        for (const QStringList& args :
+             {QStringList{"--version"}, QStringList{"-platform", "xcb", "--version"}}) {
+            const Run r = run(args);
+            QCOMPARE(r.status, std::optional<int>(0));
+            QCOMPARE(r.out, QStringLiteral("Orvanta Luckwell " LUCKWELL_VERSION "\n"));
+            QVERIFY(r.err.isEmpty());
+        }
+        QVERIFY(run({QStringLiteral("--help")}).out.contains(QStringLiteral("--version")));
     }
 
     void helpListsTheOddsOption()
@@ -56,6 +78,14 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("says");
         QTest::newRow("json alone") << QStringList{"--json"} << "--json goes with --odds";
+        QTest::newRow("unknown option, no odds") << QStringList{"--bogus"} << "unknown option '--bogus'";
+        QTest::newRow("unknown short option") << QStringList{"-x"} << "unknown option '-x'";
+        QTest::newRow("three dashes") << QStringList{"---platform", "xcb"} << "unknown option '---platform'";
+        QTest::newRow("a Qt option without its value")
+            << QStringList{"-platform"} << "-platform needs a value";
+        QTest::newRow("an argument") << QStringList{"Rullat.txt"} << "takes no arguments, not 'Rullat.txt'";
+        QTest::newRow("after a Qt option")
+            << QStringList{"-style", "Fusion", "--fast"} << "unknown option '--fast'";
         QTest::newRow("unknown option") << QStringList{"--odds", "--fast"} << "unknown option '--fast'";
         QTest::newRow("two files") << QStringList{"--odds", "a.txt", "b.txt"} << "not 'b.txt' as well";
         QTest::newRow("empty file name") << QStringList{"--odds="} << "--odds= needs a file name";

@@ -20,7 +20,8 @@ expect() {
         echo "FAIL: $name: configure failed"; cat "$dir.log"; failures=$((failures + 1)); return
     fi
     local got=no
-    grep -q -- '-Werror' "$dir/compile_commands.json" && got=yes
+    # -Werror itself; the hardening's -Werror=format-security is one warning, always an error.
+    grep -qE -- '-Werror( |")' "$dir/compile_commands.json" && got=yes
     if [ "$got" = "$want" ]; then echo "ok: $name"; else echo "FAIL: $name: -Werror $got, wanted $want"; failures=$((failures + 1)); fi
 }
 

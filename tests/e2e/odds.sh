@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# The odds command of the real program, with no display, no window system and no sound
-# device at all: it prints the figures of the shipped strips, as text and as JSON, and a
-# bad file ends it with the game's message and status 1, writing no settings.
-# Usage: odds.sh PROGRAM DATA-DIR
+# The command line of the real program, with no display, no window system and no sound
+# device at all: the odds command prints the figures of the shipped strips, as text and as
+# JSON, and a bad file ends it with the game's message and status 1; --help and --version
+# print and end with status 0, and an option it does not know ends it with status 2 and the
+# usage on standard error. None of them writes any settings.
+# Usage: odds.sh PROGRAM DATA-DIR [VERSION]
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
-program=$1 data=$2
+program=$1 data=$2 version=${3:-}
 unset DISPLAY
 export SDL_AUDIODRIVER=none
 
@@ -30,6 +32,17 @@ esac
 
 help=$("$program" --help); code=$?
 [ "$code" = 0 ] && grep -q -- '--odds \[FILE\]' <<<"$help" && pass "--help lists --odds" || fail "--help: $code"
+
+out=$("$program" --version 2>"$E2E_TMP/err"); code=$?
+[ "$code" = 0 ] && [ "$out" = "Orvanta Luckwell ${version:-$(sed -n 's/^Orvanta Luckwell //p' <<<"$out")}" ] \
+    && [ ! -s "$E2E_TMP/err" ] && pass "--version prints the version: $out" || fail "--version: $code '$out'"
+for bad in --bogus -x stray; do
+    "$program" "$bad" >"$E2E_TMP/out" 2>"$E2E_TMP/err"; code=$?
+    [ "$code" = 2 ] && [ ! -s "$E2E_TMP/out" ] && grep -q -- "$bad" "$E2E_TMP/err" \
+        && grep -q -- "--help" "$E2E_TMP/err" && pass "'$bad' is refused with status 2" \
+        || { fail "'$bad': status $code"; cat "$E2E_TMP/err"; }
+done
+grep -q "could not connect to display" "$E2E_TMP/err" && fail "the display was opened" || true
 
 printf '0,1,2\n' >"$work/short.txt"
 "$program" --odds "$work/short.txt" >"$E2E_TMP/out" 2>"$E2E_TMP/err"; code=$?

@@ -20,12 +20,20 @@ for f in bin/orvanta-luckwell libexec/orvanta-luckwell/orvanta-luckwell \
          share/games/orvanta-luckwell/Rullat.txt share/games/orvanta-luckwell/KeyDown.wav \
          share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/48x48/apps/$id.png \
-         share/icons/hicolor/256x256/apps/$id.png share/doc/orvanta-luckwell/copyright; do
+         share/icons/hicolor/256x256/apps/$id.png share/doc/orvanta-luckwell/copyright \
+         share/doc/orvanta-luckwell/changelog.gz share/man/man6/orvanta-luckwell.6.gz; do
     [ -e "$root/$f" ] || fail "not installed: $f"
 done
 [ -x "$root/bin/orvanta-luckwell" ] && pass "the layout is complete" || fail "the launcher is not executable"
 grep -rq "$prefix" "$root/bin" "$root/share/applications" && fail "the install names its prefix" \
     || pass "nothing names the prefix"
+
+# The manual page is found by man from the prefix, and renders without a warning.
+page=$(MANPATH="$root/share/man" MANWIDTH=80 man 6 orvanta-luckwell 2>"$tmp/man.err")
+[ ! -s "$tmp/man.err" ] && grep -q "^NAME" <<<"$page" && grep -q -- "--odds" <<<"$page" \
+    && pass "the manual page is in place and renders" || fail "man 6 orvanta-luckwell: $(cat "$tmp/man.err")"
+zcat "$root/share/doc/orvanta-luckwell/changelog.gz" | head -n 1 | grep -q '^orvanta-luckwell (' \
+    && pass "the changelog is in place" || fail "changelog.gz does not open with an entry"
 
 out=$(desktop-file-validate "$root/share/applications/$id.desktop" 2>&1)
 [ -z "$out" ] && pass "desktop entry is valid" || fail "desktop-file-validate: $out"
