@@ -513,8 +513,8 @@ namespace {
 // its focus when the window comes back, and would cut off anything said before that.
 class PendingAnnouncement : public QObject {
 public:
-    PendingAnnouncement(QWidget* window, const QString& text, int deadlineMs)
-        : QObject(window), m_window(window), m_text(text)
+    PendingAnnouncement(QWidget* window, const QString& text, QWidget* speaker, int deadlineMs)
+        : QObject(window), m_window(window), m_speaker(speaker), m_text(text)
     {
         window->installEventFilter(this);
         // A window manager that never gives the focus back must not keep the message unsaid.
@@ -527,7 +527,7 @@ public:
     {
         m_window->removeEventFilter(this);
         m_deadline.stop();
-        announce(m_window, m_text);
+        announce(m_speaker ? m_speaker.data() : m_window, m_text);
         deleteLater();
     }
 
@@ -547,13 +547,14 @@ protected:
 
 private:
     QWidget* m_window;
+    QPointer<QWidget> m_speaker;
     QString m_text;
     QTimer m_deadline;
 };
 
 } // namespace
 
-void announceWhenActive(QWidget* window, const QString& text, int deadlineMs)
+void announceWhenActive(QWidget* window, const QString& text, QWidget* speaker, int deadlineMs)
 {
     if (!window || text.isEmpty() || !listening())
         return;
@@ -565,10 +566,10 @@ void announceWhenActive(QWidget* window, const QString& text, int deadlineMs)
         }
     // The window itself, not one of its side windows, which Qt also counts as it being active.
     if (!window->isVisible() || QApplication::activeWindow() == window) {
-        announce(window, text);
+        announce(speaker ? speaker : window, text);
         return;
     }
-    new PendingAnnouncement(window, text, deadlineMs);
+    new PendingAnnouncement(window, text, speaker, deadlineMs);
 }
 
 QString pendingAnnouncement(const QWidget* window)
@@ -672,7 +673,14 @@ void SpokenList::focusInEvent(QFocusEvent* event)
     if (m_current < 0)
         m_current = 0;
     update();
-    tellCurrent();
+    // After Qt has told of the list itself taking the focus, so the row is the last word.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus())
+                tellCurrent();
+        },
+        Qt::QueuedConnection);
 }
 
 void SpokenList::focusOutEvent(QFocusEvent* event)

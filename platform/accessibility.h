@@ -66,7 +66,11 @@ void announce(QWidget* window, const QString& text);
 // is not shown at all), else when it is activated again, and at the latest after
 // `deadlineMs`. What a side window's outcome, said as the focus comes back from it, needs:
 // a reader speaks the window coming back and would cut off a message said before.
-void announceWhenActive(QWidget* window, const QString& text, int deadlineMs = 1500);
+// `speaker` is the window whose announcer says it, `window` itself by default: a side window's
+// message said by the main window is not read out after the side window's name (Orca says the
+// dialog a notification is in before every one of them).
+void announceWhenActive(QWidget* window, const QString& text, QWidget* speaker = nullptr,
+                        int deadlineMs = 1500);
 // The message still waiting for `window` to be active; empty when none waits.
 QString pendingAnnouncement(const QWidget* window);
 

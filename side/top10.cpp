@@ -126,11 +126,12 @@ void Top10::showEvent(QShowEvent* event)
     if (m_verdictSpoken)
         return;
     m_verdictSpoken = true;
-    // Said once the window is active, after the reader has said the window and its focus.
+    // Said once the window is active, after the reader has said the window and its focus; by
+    // the main window, so the list's title is not said again before it.
     // The list sees the money at -1 when it opens at the end of the money.
     const QString verdict = Totuus->caption();
-    accessibility::announceWhenActive(this, m_main.Rahat->value() < 0 ? a11y::gameOver() + u' ' + verdict
-                                                                      : verdict);
+    accessibility::announceWhenActive(
+        this, m_main.Rahat->value() < 0 ? a11y::gameOver() + u' ' + verdict : verdict, &m_main);
 }
 
 Top10::~Top10() = default;

@@ -669,8 +669,9 @@ private Q_SLOTS:
         ModalAnswer list([&](QWidget* window) {
             auto* t = qobject_cast<Top10*>(window);
             QVERIFY(t);
-            QTRY_VERIFY(!announcedBy(t).isEmpty());
-            heardInList = announcedBy(t).join(u'|');
+            const int before = int(announced().size());
+            QTRY_VERIFY(int(announced().size()) > before);
+            heardInList = announced().mid(before).join(u'|');
             m.messages.answers = {msgbox::Yes};
             t->Poistu_Click();
         });
@@ -870,8 +871,10 @@ private Q_SLOTS:
         QVERIFY(announced().isEmpty());
         list->show();
         list->activateWindow();
-        // Said once the window is active, after a reader has said the window and its focus.
-        QTRY_COMPARE(announced(), QStringList{QStringLiteral("Game over. Your score (39) is good enough!")});
+        // Said once the window is active, after a reader has said the window and its focus; by
+        // the main window's announcer, so a reader does not say the list's title before it.
+        QTRY_COMPARE(announcedBy(&w),
+                     QStringList{QStringLiteral("Game over. Your score (39) is good enough!")});
 
         // Tab from the name round to the list: the first row is the focus, and the arrows walk it.
         list->Nimi->setFocus();
@@ -886,7 +889,7 @@ private Q_SLOTS:
                     name = h.name;
             return name;
         };
-        QCOMPARE(focusedRow(), QStringLiteral("1. Lady Luck, 10"));
+        QTRY_COMPARE(focusedRow(), QStringLiteral("1. Lady Luck, 10")); // once Qt has told of the list
         QVERIFY(rows->child(0)->state().focused);
         QTest::keyClick(spoken, Qt::Key_Down);
         QCOMPARE(focusedRow(), QStringLiteral("2. Lady Luck, 10"));
