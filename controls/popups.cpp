@@ -93,3 +93,13 @@ void Hedelma::showPopupMenu()
 {
     Kuvake_MouseDown(1, 0, 0, 0);
 }
+
+void Hedelma::showPopupMenuByKey()
+{
+    showPopupMenu();
+    // Opened by a key, the menu starts on its first entry, as menus opened from the keyboard
+    // do: a screen reader says it, and the arrows go on from there.
+    QMenu* menu = popups()->Pop;
+    if (menu->isVisible() && !menu->activeAction() && !menu->actions().isEmpty())
+        menu->setActiveAction(menu->actions().constFirst());
+}

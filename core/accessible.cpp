@@ -89,7 +89,7 @@ bool Hedelma::menuKey(int KeyCode, int Shift)
 {
     const bool menu = KeyCode == Qt::Key_Menu || (KeyCode == Qt::Key_F10 && (Shift & 1) != 0);
     if (menu)
-        showPopupMenu();
+        showPopupMenuByKey();
     return menu;
 }
 

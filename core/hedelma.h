@@ -143,8 +143,9 @@ public:
     void moveWindowTo(int leftTwips, int topTwips);
     // The popup menu (controls/popups.cpp), opened below the icon whatever the pointer's place.
     void Kuvake_MouseDown(int Button, int Shift, float X, float Y);
-    void showPopupMenu(); // the menu as the icon opens it, for the gamepad
-    Popups* popups();     // made on first use
+    void showPopupMenu();      // the menu as the icon opens it, for the gamepad
+    void showPopupMenuByKey(); // the same, starting on its first entry, for the menu key
+    Popups* popups();          // made on first use
     // The side windows of the menu, each defined beside its window.
     void showPaytable(); // side/voitot.cpp, modeless
     void showAbout();    // appearance/about.cpp, modal

@@ -68,6 +68,32 @@ Node* announcerOf(QWidget* window)
     return announcer;
 }
 
+// The accessible child `index` of a list of objects, and the place of `child` in it.
+template <typename T> QAccessibleInterface* childIn(const std::vector<T*>& all, int index)
+{
+    if (index < 0 || index >= int(all.size()))
+        return nullptr;
+    return QAccessible::queryAccessibleInterface(all[size_t(index)]);
+}
+
+template <typename T> int indexIn(const std::vector<T*>& all, const QAccessibleInterface* child)
+{
+    for (size_t i = 0; i < all.size(); ++i)
+        if (child && all[i] == child->object())
+            return int(i);
+    return -1;
+}
+
+// The Nodes among an object's children, in the order they were made.
+std::vector<Node*> nodesOf(const QObject* parent)
+{
+    std::vector<Node*> out;
+    for (QObject* o : parent->children())
+        if (auto* n = qobject_cast<Node*>(o))
+            out.push_back(n);
+    return out;
+}
+
 QString captionOf(const Control* control)
 {
     if (auto* label = qobject_cast<const Label*>(control))
@@ -281,22 +307,13 @@ public:
     {
         if (!readingOrderOf(widget()))
             return QAccessibleWidget::child(index);
-        const std::vector<QObject*> all = listed();
-        if (index < 0 || index >= int(all.size()))
-            return nullptr;
-        return QAccessible::queryAccessibleInterface(all[size_t(index)]);
+        return childIn(listed(), index);
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
         if (!readingOrderOf(widget()))
             return QAccessibleWidget::indexOfChild(child);
-        if (!child)
-            return -1;
-        const std::vector<QObject*> all = listed();
-        for (size_t i = 0; i < all.size(); ++i)
-            if (all[i] == child->object())
-                return int(i);
-        return -1;
+        return indexIn(listed(), child);
     }
 
 private:
@@ -342,20 +359,10 @@ public:
         return QAccessible::queryAccessibleInterface(node()->parent());
     }
     int childCount() const override { return int(node()->nodes().size()); }
-    QAccessibleInterface* child(int index) const override
-    {
-        const std::vector<Node*> all = node()->nodes();
-        if (index < 0 || index >= int(all.size()))
-            return nullptr;
-        return QAccessible::queryAccessibleInterface(all[size_t(index)]);
-    }
+    QAccessibleInterface* child(int index) const override { return childIn(node()->nodes(), index); }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        const std::vector<Node*> all = node()->nodes();
-        for (size_t i = 0; i < all.size(); ++i)
-            if (child && all[i] == child->object())
-                return int(i);
-        return -1;
+        return indexIn(node()->nodes(), child);
     }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QWindow* window() const override
@@ -376,20 +383,10 @@ public:
         return t == QAccessible::Name ? list()->name() : QAccessibleWidget::text(t);
     }
     int childCount() const override { return int(list()->rows().size()); }
-    QAccessibleInterface* child(int index) const override
-    {
-        const std::vector<Node*> all = list()->rows();
-        if (index < 0 || index >= int(all.size()))
-            return nullptr;
-        return QAccessible::queryAccessibleInterface(all[size_t(index)]);
-    }
+    QAccessibleInterface* child(int index) const override { return childIn(list()->rows(), index); }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        const std::vector<Node*> all = list()->rows();
-        for (size_t i = 0; i < all.size(); ++i)
-            if (child && all[i] == child->object())
-                return int(i);
-        return -1;
+        return indexIn(list()->rows(), child);
     }
     QAccessibleInterface* focusChild() const override
     {
@@ -448,11 +445,7 @@ QRect Node::place() const
 
 std::vector<Node*> Node::nodes() const
 {
-    std::vector<Node*> out;
-    for (QObject* o : children())
-        if (auto* n = qobject_cast<Node*>(o))
-            out.push_back(n);
-    return out;
+    return nodesOf(this);
 }
 
 void setReadingOrder(QWidget* window, const std::vector<QObject*>& children)
@@ -600,11 +593,7 @@ Node* SpokenList::addRow(std::function<QString()> name, std::function<QRect()> p
 
 std::vector<Node*> SpokenList::rows() const
 {
-    std::vector<Node*> out;
-    for (QObject* o : children())
-        if (auto* n = qobject_cast<Node*>(o))
-            out.push_back(n);
-    return out;
+    return nodesOf(this);
 }
 
 Node* SpokenList::currentNode() const

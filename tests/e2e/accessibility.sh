@@ -9,22 +9,12 @@ if [ -z "${E2E_OWN_BUS:-}" ]; then
     E2E_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
 fi
 source "$here/lib.sh"
+source "$here/atspi.sh"
 program=$1 data=$3
 
-export XDG_RUNTIME_DIR="$E2E_TMP/run"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 start_xvfb
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/bus.log" 2>&1 &
-BUS_PID=$!
-trap 'kill "$BUS_PID" 2>/dev/null; cleanup' EXIT
-# What a screen reader does when it starts: it says so on the session bus.
-for _ in $(seq 50); do
-    gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-        --method org.freedesktop.DBus.Properties.Set org.a11y.Status ScreenReaderEnabled '<true>' \
-        >/dev/null 2>&1 && break
-    sleep 0.1
-done
-
+trap 'stop_atspi; cleanup' EXIT
+start_atspi
 start_openbox
 # Strips that pay on every roll: a pineapple and a pair of grapes, so there is a win to double.
 play="$E2E_TMP/play"; mkdir -p "$play"; cp "$data"/*.wav "$play"/

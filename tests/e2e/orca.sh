@@ -10,15 +10,12 @@ if [ -z "${E2E_OWN_BUS:-}" ]; then
     E2E_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
 fi
 source "$here/lib.sh"
+source "$here/atspi.sh"
 program=$1 data=$2
 
-export XDG_RUNTIME_DIR="$E2E_TMP/run"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 start_xvfb
 start_openbox
 start_pulse
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/bus.log" 2>&1 &
-BUS_PID=$!
 ORCA_PID=""
 log="$E2E_TMP/orca.log"
 stop_orca() {
@@ -29,13 +26,8 @@ stop_orca() {
     [ -n "$ORCA_PID" ] && kill "$ORCA_PID" 2>/dev/null
     ORCA_PID=""
 }
-trap 'stop_orca; kill "$BUS_PID" 2>/dev/null; cleanup' EXIT
-for _ in $(seq 50); do
-    gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-        --method org.freedesktop.DBus.Properties.Set org.a11y.Status ScreenReaderEnabled '<true>' \
-        >/dev/null 2>&1 && break
-    sleep 0.1
-done
+trap 'stop_orca; stop_atspi; cleanup' EXIT
+start_atspi
 
 # spoken: what Orca has said so far, one utterance a line (the keys it echoes included).
 spoken() { grep -a "SPEECH OUTPUT: '" "$log" 2>/dev/null | sed -e "s/^.*SPEECH OUTPUT: '//" -e "s/' *{.*$//"; }
@@ -65,7 +57,13 @@ sys.argv[0] = "/usr/bin/orca"
 runpy.run_path("/usr/bin/orca", run_name="__main__")
 PY
 ORCA_PID=$!
-said "Screen reader on\\." 30 || { fail "Orca never started"; tail -20 "$E2E_TMP/orca.out"; finish; }
+if ! said "Screen reader on\\." 30; then
+    # Orca will not run beside another Orca of the same user (a developer's own reader).
+    if ! kill -0 "$ORCA_PID" 2>/dev/null && [ -n "$(pgrep -u "$(id -u)" -x orca)" ]; then
+        echo "skipped: another Orca runs for this user, and Orca runs only once a user"; exit 77
+    fi
+    fail "Orca never started"; tail -20 "$E2E_TMP/orca.out"; finish
+fi
 
 # Strips that pay on every roll: a pineapple and a pair of grapes, so there is a win to double.
 play="$E2E_TMP/play"; mkdir -p "$play"; cp "$data"/*.wav "$play"/
