@@ -244,6 +244,9 @@ def main():
     if menu is not None:
         items = [i.get_name() for i in children(menu)]
         check("Winning combinations..." in items, "the menu's entries are read: " + ", ".join(items))
+        first = children(menu)[0]
+        check(states(first).contains(Atspi.StateType.FOCUSED) or states(first).contains(Atspi.StateType.SELECTED),
+              "opened by its key, the menu starts on its first entry, " + first.get_name())
         entry = [i for i in children(menu) if i.get_name() == "Winning combinations..."]
         if entry:
             press_any(entry[0])
