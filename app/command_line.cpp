@@ -2,8 +2,8 @@
 
 #include "core/app_settings.h"
 #include "core/strip_reader.h"
+#include "presentation/odds_report.h"
 #include "rules/odds.h"
-#include "rules/odds_report.h"
 
 #include <QTextStream>
 #include <algorithm>

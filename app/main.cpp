@@ -1,6 +1,7 @@
 // Orvanta Luckwell: the program. Makes the real platform services and the machine.
 
 #include "app/command_line.h"
+#include "controls/main_window_parts.h"
 #include "core/hedelma.h"
 #include "platform/file_lists.h"
 #include "platform/picture.h"
@@ -52,7 +53,7 @@ int main(int argc, char* argv[])
     SystemVolumes volumes;
     const Platform platform{sound, joystick, store, messages, random, screen, pickers, volumes};
 
-    Hedelma window(platform);
+    Hedelma window(platform, &mainWindowParts());
     if (!window.Form_Load())
         return 1;
     window.show();

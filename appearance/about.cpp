@@ -3,10 +3,10 @@
 #include "core/app_settings.h"
 #include "core/hedelma.h"
 #include "platform/accessibility.h"
-#include "platform/controls.h"
 #include "platform/desktop.h"
 #include "platform/units.h"
-#include "platform/windows.h"
+#include "platform/widgets.h"
+#include "platform/window_kit.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -55,10 +55,10 @@ constexpr std::array<Edition, 7> Editions{{
 
 } // namespace
 
-AboutBox::AboutBox(Hedelma& main) : QDialog(&main, windows::SideWindow), m_main(main)
+AboutBox::AboutBox(Hedelma& main) : QDialog(&main, window_kit::SideWindow), m_main(main)
 {
     setWindowTitle(QStringLiteral("About"));
-    windows::setFixedTwips(*this, WidthTwips, HeightTwips);
+    window_kit::setFixedTwips(*this, WidthTwips, HeightTwips);
     setFont(units::font(QStringLiteral("Arial"), 8.25));
     // The bare window takes the pointer's moves: crossing it clears the bold entry.
     setMouseTracking(true);
@@ -236,5 +236,5 @@ void AboutBox::Ok_Click()
 
 void Hedelma::showAbout()
 {
-    windows::runModal(new AboutBox(*this));
+    window_kit::runModal(new AboutBox(*this));
 }

@@ -6,12 +6,12 @@
 #include "core/hedelma.h"
 #include "core/skin.h"
 #include "platform/accessibility.h"
-#include "platform/controls.h"
 #include "platform/file_lists.h"
 #include "platform/units.h"
-#include "platform/windows.h"
-#include "rules/accessible_names.h"
-#include "rules/font_caption.h"
+#include "platform/widgets.h"
+#include "platform/window_kit.h"
+#include "presentation/accessibility.h"
+#include "presentation/font_caption.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -21,7 +21,7 @@
 
 void Hedelma::showSettings()
 {
-    windows::runModal(new Asetukset(*this));
+    window_kit::runModal(new Asetukset(*this));
 }
 
 namespace {
@@ -46,10 +46,10 @@ QLineEdit* readOnlyBox(QWidget* parent, int left, int top, int width, int height
 
 } // namespace
 
-Asetukset::Asetukset(Hedelma& main) : QDialog(&main, windows::SideWindow), m_main(main)
+Asetukset::Asetukset(Hedelma& main) : QDialog(&main, window_kit::SideWindow), m_main(main)
 {
     setWindowTitle(QStringLiteral("Settings"));
-    windows::setFixedTwips(*this, WidthTwips, HeightTwips);
+    window_kit::setFixedTwips(*this, WidthTwips, HeightTwips);
     setFont(units::font(QStringLiteral("MS Sans Serif"), 8.25));
     buildControls();
     Form_Load();
@@ -227,12 +227,7 @@ void Asetukset::Fi_DblClick(const QString& path)
 
 void Asetukset::NORMskin_Click()
 {
-    m_main.setBackgroundPicture(m_main.Oripic[0]);
-    for (size_t i = 0; i < 4; ++i)
-        m_main.But[i] = m_main.Oripic[i + 1];
-    for (size_t i = 0; i < 8; ++i)
-        m_main.Kuvio[i] = m_main.Oripic[i + 5];
-    m_main.ApplyButtonFaces();
+    m_main.applyBuiltInSkin();
     AppSettings.SkinName = QStringLiteral("<default>");
     AppSettings.SkinFile.clear();
     Skin->setText(AppSettings.SkinName);
@@ -240,7 +235,7 @@ void Asetukset::NORMskin_Click()
 
 void Asetukset::NEWskin_Click()
 {
-    windows::runModal(new Iho(m_main, this));
+    window_kit::runModal(new Iho(m_main, this));
     // The creator saves into the folder shown here: its new skin is in the list at once.
     lists->refresh();
 }
@@ -255,8 +250,7 @@ void Asetukset::SETfont_Click()
     if (!chosen || chosen->name.isEmpty() || !(chosen->points > 0))
         return;
     const QFont font = units::font(chosen->name, chosen->points, chosen->bold, chosen->italic);
-    for (Label* l : m_main.Labs)
-        l->setCaptionFont(font, chosen->points);
+    m_main.setCaptionFont(font, chosen->points);
     showFont(chosen->name, chosen->points, chosen->bold, chosen->italic);
     AppSettings.FontName = chosen->name;
     AppSettings.FontSize = fonts::storedSize(chosen->points);
@@ -273,7 +267,7 @@ void Asetukset::SETcolor_Click()
     CURcolor->setBackColor(*chosen);
     describeLook();
     AppSettings.Color = units::bgrFromColor(*chosen);
-    m_main.Win->setBackColor(units::colorFromBgr(AppSettings.Color));
+    m_main.setBlinkColour(units::colorFromBgr(AppSettings.Color));
 }
 
 void Asetukset::SETtext_Click()

@@ -1,8 +1,8 @@
 #pragma once
 // Small builders shared by the settings window and the skin creator.
 
-#include "platform/controls.h"
 #include "platform/units.h"
+#include "platform/widgets.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

@@ -4,12 +4,12 @@
 #include "core/app_settings.h"
 #include "core/hedelma.h"
 #include "platform/accessibility.h"
-#include "platform/controls.h"
 #include "platform/file_lists.h"
 #include "platform/text_file.h"
 #include "platform/units.h"
-#include "platform/windows.h"
-#include "rules/accessible_names.h"
+#include "platform/widgets.h"
+#include "platform/window_kit.h"
+#include "presentation/accessibility.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -67,10 +67,10 @@ QString Iho::entryText(int slot)
 }
 
 Iho::Iho(Hedelma& main, QWidget* parent)
-    : QDialog(parent, windows::SideWindow | Qt::WindowCloseButtonHint), m_main(main)
+    : QDialog(parent, window_kit::SideWindow | Qt::WindowCloseButtonHint), m_main(main)
 {
     setWindowTitle(QStringLiteral("New skin"));
-    windows::setFixedTwips(*this, WidthTwips, HeightTwips);
+    window_kit::setFixedTwips(*this, WidthTwips, HeightTwips);
     setFont(units::font(QStringLiteral("MS Sans Serif"), 8.25));
     buildControls();
     Form_Load();

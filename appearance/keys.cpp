@@ -1,9 +1,9 @@
 #include "appearance/keys.h"
 
 #include "core/hedelma.h"
-#include "platform/controls.h"
 #include "platform/units.h"
-#include "platform/windows.h"
+#include "platform/widgets.h"
+#include "platform/window_kit.h"
 
 #include <QPushButton>
 
@@ -39,10 +39,10 @@ constexpr std::array<Line, 10> Lines{{
 
 } // namespace
 
-Keys::Keys(Hedelma& main) : QDialog(&main, windows::SideWindow), m_main(main)
+Keys::Keys(Hedelma& main) : QDialog(&main, window_kit::SideWindow), m_main(main)
 {
     setWindowTitle(QStringLiteral("Keys"));
-    windows::setFixedTwips(*this, WidthTwips, HeightTwips);
+    window_kit::setFixedTwips(*this, WidthTwips, HeightTwips);
     setModal(false);
     const QFont plain = units::font(QStringLiteral("MS Sans Serif"), 8.25);
     for (const Line& line : Lines) {
@@ -78,5 +78,5 @@ void Keys::Ok_Click()
 
 void Hedelma::showKeys()
 {
-    windows::showModeless(m_keys, [this] { return new Keys(*this); });
+    window_kit::showModeless(m_keys, [this] { return new Keys(*this); });
 }

@@ -7,6 +7,7 @@
 
 #include "bench/machine.h"
 #include "bench/measure.h"
+#include "controls/gamepad.h"
 #include "core/app_settings.h"
 #include "platform/sdl_services.h"
 #include "support/fixtures.h"
@@ -53,11 +54,11 @@ int main(int argc, char** argv)
     Hedelma& w = *shown;
     AppSettings.Pad = 1;
     w.Nuoli->show();
-    const double centred = measure(20000, [&](int) { w.Gamepad_Step(); });
+    const double centred = measure(20000, [&](int) { PadCursor::of(w).Gamepad_Step(); });
     const double moving = measure(2000, [&](int i) {
         // Back and forth between the first two locks; only what changed is drawn again.
         m.joystick.script = {padRecord(i % 2 ? -1 : 1, 0, false)};
-        w.Gamepad_Step();
+        PadCursor::of(w).Gamepad_Step();
         QApplication::processEvents();
     });
     std::printf("gamepad read_no_pad_ns=%.0f read_joystick_ns=%.0f read_controller_ns=%.0f step_ns=%.0f "

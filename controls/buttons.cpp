@@ -3,18 +3,49 @@
 // command itself runs on the click, which comes only with a release over the same control.
 // Commands from the keyboard or the gamepad skip all of this.
 
+#include "controls/buttons.h"
+
 #include "core/hedelma.h"
 
-void Hedelma::pressButton(ImageBox* button, bool down)
+PressVisuals::PressVisuals(Hedelma& window) : QObject(&window), w(window)
+{
+    setObjectName(QStringLiteral("PressVisuals"));
+    using P = PressVisuals;
+    // A press and a release of a control to two handlers.
+    auto wire = [this](Control* c, void (P::*down)(int, int, float, float),
+                       void (P::*up)(int, int, float, float)) {
+        connect(c, &Control::mouseDown, this,
+                [this, down](int b, int s, float x, float y) { (this->*down)(b, s, x, y); });
+        connect(c, &Control::mouseUp, this,
+                [this, up](int b, int s, float x, float y) { (this->*up)(b, s, x, y); });
+    };
+    wire(w.Pyöritä, &P::Pyöritä_MouseDown, &P::Pyöritä_MouseUp);
+    wire(w.Lunasta, &P::Lunasta_MouseDown, &P::Lunasta_MouseUp);
+    wire(w.Nosta, &P::Nosta_MouseDown, &P::Nosta_MouseUp);
+    wire(w.Tuplaus, &P::Tuplaus_MouseDown, &P::Tuplaus_MouseUp);
+    for (int i = 0; i < 4; ++i) {
+        connect(w.Nimit[static_cast<size_t>(i)], &Control::mouseDown, this,
+                [this, i](int b, int s, float x, float y) { Nimit_MouseDown(i, b, s, x, y); });
+        connect(w.Nimit[static_cast<size_t>(i)], &Control::mouseUp, this,
+                [this, i](int b, int s, float x, float y) { Nimit_MouseUp(i, b, s, x, y); });
+    }
+}
+
+PressVisuals& PressVisuals::of(Hedelma& window)
+{
+    return *window.findChild<PressVisuals*>(QStringLiteral("PressVisuals"), Qt::FindDirectChildrenOnly);
+}
+
+void PressVisuals::pressButton(ImageBox* button, bool down)
 {
     if (down)
-        WClickDown();
+        w.WClickDown();
     else
-        WClickUp();
+        w.WClickUp();
     // The button takes the size of the face it shows, so a skin's down face may be taller
     // or shorter than its up face; the caption is centred on whichever is shown.
-    button->setPicture(But[down ? 1 : 0]);
-    for (Label* caption : Nimit) {
+    button->setPicture(w.But[down ? 1 : 0]);
+    for (Label* caption : w.Nimit) {
         if (caption->parentWidget() != button)
             continue;
         const int top =
@@ -23,63 +54,63 @@ void Hedelma::pressButton(ImageBox* button, bool down)
     }
 }
 
-void Hedelma::Pyöritä_MouseDown(int, int, float, float)
+void PressVisuals::Pyöritä_MouseDown(int, int, float, float)
 {
-    pressButton(Pyöritä, true);
+    pressButton(w.Pyöritä, true);
 }
 
-void Hedelma::Pyöritä_MouseUp(int, int, float, float)
+void PressVisuals::Pyöritä_MouseUp(int, int, float, float)
 {
-    pressButton(Pyöritä, false);
+    pressButton(w.Pyöritä, false);
 }
 
-void Hedelma::Lunasta_MouseDown(int, int, float, float)
+void PressVisuals::Lunasta_MouseDown(int, int, float, float)
 {
-    pressButton(Lunasta, true);
+    pressButton(w.Lunasta, true);
 }
 
-void Hedelma::Lunasta_MouseUp(int, int, float, float)
+void PressVisuals::Lunasta_MouseUp(int, int, float, float)
 {
-    pressButton(Lunasta, false);
+    pressButton(w.Lunasta, false);
 }
 
-void Hedelma::Nosta_MouseDown(int, int, float, float)
+void PressVisuals::Nosta_MouseDown(int, int, float, float)
 {
-    pressButton(Nosta, true);
+    pressButton(w.Nosta, true);
 }
 
-void Hedelma::Nosta_MouseUp(int, int, float, float)
+void PressVisuals::Nosta_MouseUp(int, int, float, float)
 {
-    pressButton(Nosta, false);
+    pressButton(w.Nosta, false);
 }
 
-void Hedelma::Tuplaus_MouseDown(int, int, float, float)
+void PressVisuals::Tuplaus_MouseDown(int, int, float, float)
 {
-    pressButton(Tuplaus, true);
+    pressButton(w.Tuplaus, true);
 }
 
-void Hedelma::Tuplaus_MouseUp(int, int, float, float)
+void PressVisuals::Tuplaus_MouseUp(int, int, float, float)
 {
-    pressButton(Tuplaus, false);
+    pressButton(w.Tuplaus, false);
 }
 
 // A press on a caption looks exactly like a press on its button: the caption calls the button's
 // own handler.
 namespace {
-using Handler = void (Hedelma::*)(int, int, float, float);
-constexpr Handler Downs[4] = {&Hedelma::Pyöritä_MouseDown, &Hedelma::Lunasta_MouseDown,
-                              &Hedelma::Nosta_MouseDown, &Hedelma::Tuplaus_MouseDown};
-constexpr Handler Ups[4] = {&Hedelma::Pyöritä_MouseUp, &Hedelma::Lunasta_MouseUp, &Hedelma::Nosta_MouseUp,
-                            &Hedelma::Tuplaus_MouseUp};
+using Handler = void (PressVisuals::*)(int, int, float, float);
+constexpr Handler Downs[4] = {&PressVisuals::Pyöritä_MouseDown, &PressVisuals::Lunasta_MouseDown,
+                              &PressVisuals::Nosta_MouseDown, &PressVisuals::Tuplaus_MouseDown};
+constexpr Handler Ups[4] = {&PressVisuals::Pyöritä_MouseUp, &PressVisuals::Lunasta_MouseUp,
+                            &PressVisuals::Nosta_MouseUp, &PressVisuals::Tuplaus_MouseUp};
 } // namespace
 
-void Hedelma::Nimit_MouseDown(int Index, int, int, float, float)
+void PressVisuals::Nimit_MouseDown(int Index, int, int, float, float)
 {
     if (Index >= 0 && Index < 4)
         (this->*Downs[Index])(0, 0, 0, 0);
 }
 
-void Hedelma::Nimit_MouseUp(int Index, int, int, float, float)
+void PressVisuals::Nimit_MouseUp(int Index, int, int, float, float)
 {
     if (Index >= 0 && Index < 4)
         (this->*Ups[Index])(0, 0, 0, 0);

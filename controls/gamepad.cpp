@@ -2,6 +2,9 @@
 // four command buttons and three places on the title bar), moved by the stick along fixed
 // paths and pressed by any button. Max polls it between spins, ten times a second.
 
+#include "controls/gamepad.h"
+
+#include "controls/title_bar.h"
 #include "core/app_settings.h"
 #include "core/hedelma.h"
 
@@ -17,15 +20,30 @@ constexpr int MoveStepTwips = 15;
 
 } // namespace
 
-pad::Reading Hedelma::readPad()
+PadCursor::PadCursor(Hedelma& window) : QObject(&window), w(window)
+{
+    setObjectName(QStringLiteral("PadCursor"));
+}
+
+PadCursor& PadCursor::of(Hedelma& window)
+{
+    return *window.findChild<PadCursor*>(QStringLiteral("PadCursor"), Qt::FindDirectChildrenOnly);
+}
+
+int PadCursor::padTarget() const
+{
+    return w.Nuoli->target();
+}
+
+pad::Reading PadCursor::readPad()
 {
     // Whatever the record holds after the call is what the pad shows; a failed read leaves it
     // as it was.
-    m_platform.joystick.joyGetPos(m_joy);
+    w.platform().joystick.joyGetPos(m_joy);
     return pad::derive(m_joy.wXpos, m_joy.wYpos, m_joy.wButtons);
 }
 
-void Hedelma::Gamepad_Step()
+void PadCursor::Gamepad_Step()
 {
     // While a press of the pad is still being answered (a question, a menu, a side window),
     // or a menu or a window of the mouse's stands over this one, the pad waits: a held button
@@ -35,72 +53,74 @@ void Hedelma::Gamepad_Step()
 
     pad::Reading r = readPad();
     // The first press only shows where the pad points.
-    if (r.PadButton == 1 && Nuoli->isHidden()) {
-        Nuoli->show();
+    if (r.PadButton == 1 && w.Nuoli->isHidden()) {
+        w.Nuoli->show();
         r.PadButton = 0;
     }
-    if (Max->interval() != RestMs && (r.PadButton == 0 || padTarget() != pad::MoveTarget))
-        Max->setInterval(RestMs);
+    if (w.Max->interval() != RestMs && (r.PadButton == 0 || padTarget() != pad::MoveTarget))
+        w.Max->setInterval(RestMs);
 
     const int before = padTarget();
     // During a window move the stick steers the window, not the arrow.
     if (!(r.PadButton == 1 && before == pad::MoveTarget))
-        Nuoli->setTarget(pad::nextTarget(before, r));
+        w.Nuoli->setTarget(pad::nextTarget(before, r));
     if (padTarget() != before)
         padRedraw();
 
     if (r.PadButton == 0) {
-        PadDragX = DragX;
-        PadDragY = DragY;
+        PadDragX = TitleBar::of(w).DragX;
+        PadDragY = TitleBar::of(w).DragY;
         return;
     }
     padPress(r);
 }
 
-QWidget* Hedelma::padControl(pad::Spot spot) const
+QWidget* PadCursor::padControl(pad::Spot spot) const
 {
     switch (spot) {
     case pad::Spot::Lock0:
-        return Pito[0];
+        return w.Pito[0];
     case pad::Spot::Lock1:
-        return Pito[1];
+        return w.Pito[1];
     case pad::Spot::Lock2:
-        return Pito[2];
+        return w.Pito[2];
     case pad::Spot::Take:
-        return Lunasta;
+        return w.Lunasta;
     case pad::Spot::Double:
-        return Tuplaus;
+        return w.Tuplaus;
     case pad::Spot::Roll:
-        return Pyöritä;
+        return w.Pyöritä;
     case pad::Spot::Bet:
-        return Nosta;
+        return w.Nosta;
     case pad::Spot::None:
         break;
     }
     return nullptr;
 }
 
-void Hedelma::padRedraw()
+void PadCursor::padRedraw()
 {
     const int t = padTarget();
     const pad::Target& row = pad::target(t);
-    Nuoli->setPicture(Arw[pad::upArrow(t) ? 1 : 0]);
+    w.Nuoli->setPicture(w.Arw[pad::upArrow(t) ? 1 : 0]);
 
-    const QSizeF arrow(Nuoli->widthTwips(), Nuoli->heightTwips());
+    const QSizeF arrow(w.Nuoli->widthTwips(), w.Nuoli->heightTwips());
     if (QWidget* control = padControl(row.spot))
-        Nuoli->placeTwips(pad::abovePlace(Nuoli->twipsRect(*control), arrow));
+        w.Nuoli->placeTwips(pad::abovePlace(w.Nuoli->twipsRect(*control), arrow));
     else
-        Nuoli->placeTwips(pad::titlePlace(row.place, units::twips(width()), Otsike->heightTwips(), arrow));
+        w.Nuoli->placeTwips(
+            pad::titlePlace(row.place, units::twips(w.width()), w.Otsike->heightTwips(), arrow));
 
     QWidget* bold = nullptr;
     if (row.caption == pad::Caption::Lukitext)
-        bold = Lukitext[static_cast<std::size_t>(row.captionIndex)];
+        bold = w.Lukitext[static_cast<std::size_t>(row.captionIndex)];
     else if (row.caption == pad::Caption::Nimit)
-        bold = Nimit[static_cast<std::size_t>(row.captionIndex)];
-    boldOnly({Lukitext[0], Lukitext[1], Lukitext[2], Nimit[0], Nimit[1], Nimit[2], Nimit[3]}, bold);
+        bold = w.Nimit[static_cast<std::size_t>(row.captionIndex)];
+    boldOnly({w.Lukitext[0], w.Lukitext[1], w.Lukitext[2], w.Nimit[0], w.Nimit[1], w.Nimit[2], w.Nimit[3]},
+             bold);
 }
 
-void Hedelma::padPress(const pad::Reading& r)
+void PadCursor::padPress(const pad::Reading& r)
 {
     // A press can open a menu, a question or a window with a loop of its own, in which Max
     // goes on ticking; the steps wait until it is over.
@@ -109,31 +129,31 @@ void Hedelma::padPress(const pad::Reading& r)
     const pad::Target& row = pad::target(t);
     switch (row.press) {
     case pad::Press::Lock:
-        Lukitext_MouseDown(row.pressIndex, 1, 0, 0, 0);
+        w.Lukitext_MouseDown(row.pressIndex, 1, 0, 0, 0);
         break;
     case pad::Press::Command:
         // As a click on the caption, without the press visuals and click cues of the mouse.
-        Nimit_Click(row.pressIndex);
+        w.Nimit_Click(row.pressIndex);
         break;
     case pad::Press::Menu:
-        showPopupMenu();
+        w.showPopupMenu();
         break;
     case pad::Press::MoveWindow:
-        Max->setInterval(MoveMs);
+        w.Max->setInterval(MoveMs);
         // Not set back while the button is held, so the offset grows and the window speeds
         // up; an addition past 16 bits is left undone and the window rests where it is.
         PadDragX = pad::addWithin16(PadDragX, MoveStepTwips * r.StickX);
         PadDragY = pad::addWithin16(PadDragY, MoveStepTwips * r.StickY);
-        Otsike_MouseMove(1, 0, PadDragX, PadDragY);
+        TitleBar::of(w).Otsike_MouseMove(1, 0, PadDragX, PadDragY);
         break;
     case pad::Press::Close:
         if (AppSettings.Quit == 0 &&
-            m_platform.messages.msgBox(this, QStringLiteral("Are you sure you want to leave?"),
-                                       msgbox::YesNoQuestion, GameTitle) != msgbox::Yes)
+            w.platform().messages.msgBox(&w, QStringLiteral("Are you sure you want to leave?"),
+                                         msgbox::YesNoQuestion, GameTitle) != msgbox::Yes)
             break;
-        Poistutaan_Click();
+        TitleBar::of(w).Poistutaan_Click();
         return;
     }
     if (pad::pressCues(t))
-        WKeyDown();
+        w.WKeyDown();
 }

@@ -3,7 +3,7 @@
 
 #include "core/app_settings.h"
 #include "core/hedelma.h"
-#include "rules/accessible_names.h"
+#include "presentation/accessibility.h"
 
 void Hedelma::Key(int KeyAscii)
 {

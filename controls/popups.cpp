@@ -1,9 +1,11 @@
 #include "controls/popups.h"
 
+#include "controls/title_bar.h"
+
 #include "core/app_settings.h"
 #include "core/hedelma.h"
 #include "platform/desktop.h"
-#include "rules/hover_help.h"
+#include "presentation/hover_help.h"
 
 #include <QMenu>
 
@@ -57,17 +59,17 @@ void Popups::About_Click()
 
 void Popups::Center_Click()
 {
-    m_main.Keskitetään_Click(); // the same place as "+"
+    TitleBar::of(m_main).Keskitetään_Click(); // the same place as "+"
 }
 
 void Popups::Shrink_Click()
 {
-    m_main.Kutistetaan_Click();
+    TitleBar::of(m_main).Kutistetaan_Click();
 }
 
 void Popups::Close_Click()
 {
-    m_main.Poistutaan_Click();
+    TitleBar::of(m_main).Poistutaan_Click();
 }
 
 // --- opened by the main window ---------------------------------------------------------------
@@ -92,14 +94,4 @@ void Hedelma::Kuvake_MouseDown(int, int, float, float)
 void Hedelma::showPopupMenu()
 {
     Kuvake_MouseDown(1, 0, 0, 0);
-}
-
-void Hedelma::showPopupMenuByKey()
-{
-    showPopupMenu();
-    // Opened by a key, the menu starts on its first entry, as menus opened from the keyboard
-    // do: a screen reader says it, and the arrows go on from there.
-    QMenu* menu = popups()->Pop;
-    if (menu->isVisible() && !menu->activeAction() && !menu->actions().isEmpty())
-        menu->setActiveAction(menu->actions().constFirst());
 }

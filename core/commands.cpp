@@ -1,7 +1,9 @@
-// Bet, Take and Double, and the captions that forward their clicks to the buttons.
+// Bet, Take and Double, the captions that forward their clicks to the buttons, and what the
+// side windows change on the machine.
 
 #include "core/hedelma.h"
-#include "rules/accessible_names.h"
+#include "core/window_parts.h"
+#include "presentation/accessibility.h"
 #include "rules/money.h"
 
 void Hedelma::Nosta_Click()
@@ -37,7 +39,7 @@ void Hedelma::Tuplaus_Click()
         return;
     }
     holdDispatcher();
-    showDoubleUp();
+    m_parts->showDoubleUp(*this);
     releaseDispatcher();
 }
 
@@ -59,4 +61,39 @@ void Hedelma::Nimit_Click(int Index)
     default:
         break;
     }
+}
+
+void Hedelma::setDoubleUpResult(std::int64_t winnings, std::int64_t lastWin)
+{
+    Voitettu->setValue(winnings);
+    Viime->setValue(lastWin);
+}
+
+void Hedelma::startNewGame()
+{
+    Rahat->setValue(20);
+    Voitettu->setValue(0);
+    Yhteen->setValue(0);
+    Panos->setValue(1);
+}
+
+void Hedelma::applyBuiltInSkin()
+{
+    setBackgroundPicture(Oripic[0]);
+    for (size_t i = 0; i < 4; ++i)
+        But[i] = Oripic[i + 1];
+    for (size_t i = 0; i < 8; ++i)
+        Kuvio[i] = Oripic[i + 5];
+    ApplyButtonFaces();
+}
+
+void Hedelma::setCaptionFont(const QFont& font, double points)
+{
+    for (Label* l : Labs)
+        l->setCaptionFont(font, points);
+}
+
+void Hedelma::setBlinkColour(const QColor& colour)
+{
+    Win->setBackColor(colour);
 }

@@ -1,13 +1,15 @@
 #include "core/hedelma.h"
 
 #include "core/app_settings.h"
+#include "core/window_parts.h"
 #include "platform/desktop.h"
-#include "platform/windows.h"
+#include "platform/window_kit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -40,14 +42,32 @@ template <typename L> L* makeCounter(QWidget* parent, int left, int top, int wid
     return label;
 }
 
+// The machine on its own: nothing above it answers.
+class NoWindowParts final : public WindowParts {
+public:
+    void attach(Hedelma&) override {}
+    void key(Hedelma&, int) override {}
+    void gamepadStep(Hedelma&) override {}
+    void backgroundMouseMove(Hedelma&, int, int, float, float) override {}
+    void showTop10(Hedelma&) override {}
+    void showDoubleUp(Hedelma&) override {}
+    void showPopupMenu(Hedelma&) override {}
+};
+
+WindowParts* orNone(WindowParts* parts)
+{
+    static NoWindowParts none;
+    return parts ? parts : &none;
+}
+
 } // namespace
 
-Hedelma::Hedelma(const Platform& platform, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_platform(platform),
+Hedelma::Hedelma(const Platform& platform, WindowParts* parts, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_platform(platform), m_parts(orNone(parts)),
       m_endProgram([] { QCoreApplication::exit(0); })
 {
     setWindowTitle(GameTitle);
-    windows::setFixedTwips(*this, WidthTwips, HeightTwips);
+    window_kit::setFixedTwips(*this, WidthTwips, HeightTwips);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
@@ -63,7 +83,7 @@ Hedelma::Hedelma(const Platform& platform, QWidget* parent)
     buildTitleBar();
     loadBuiltInPictures();
     wireControls();
-    wireOwnControls(); // controls/title_bar.cpp
+    m_parts->attach(*this);
     setUpAccessibility();
 
     setCursor(desktop::handCursor());
@@ -243,7 +263,7 @@ void Hedelma::Max_Timer()
     else if (Vaihe3->enabled())
         phaseStep(3);
     else if (AppSettings.Pad != 0)
-        Gamepad_Step();
+        m_parts->gamepadStep(*this);
     else
         armDispatcher(); // nothing to do between spins with the gamepad off: Max sleeps
 }
@@ -255,7 +275,17 @@ void Hedelma::keyPressEvent(QKeyEvent* event)
     if (menuKey(event->key(), Control::shiftState(event->modifiers())))
         return;
     if (const int ascii = Control::keyAsciiOf(*event))
-        Key(ascii);
+        m_parts->key(*this, ascii);
+}
+
+void Hedelma::mouseMoveEvent(QMouseEvent* event)
+{
+    // Only moves that no enabled control took arrive here: hidden and disabled controls let
+    // them through.
+    const QPointF p = event->position();
+    m_parts->backgroundMouseMove(*this, Control::buttonSet(event->buttons()),
+                                 Control::shiftState(event->modifiers()), units::twipsF(p.x()),
+                                 units::twipsF(p.y()));
 }
 
 void Hedelma::wireControls()
@@ -270,11 +300,8 @@ void Hedelma::wireControls()
     connect(Tuplaus, &Control::clicked, this, [this] { Tuplaus_Click(); });
     for (int i = 0; i < 4; ++i)
         connect(Nimit[i], &Control::clicked, this, [this, i] { Nimit_Click(i); });
-    connect(Poistutaan, &Control::clicked, this, [this] { Poistutaan_Click(); });
-    connect(Kutistetaan, &Control::clicked, this, [this] { Kutistetaan_Click(); });
-    connect(Keskitetään, &Control::clicked, this, [this] { Keskitetään_Click(); });
     for (ImageBox* b : {Pyöritä, Lunasta, Nosta, Tuplaus})
-        connect(b, &Control::keyPress, this, [this](int ascii) { Key(ascii); });
+        connect(b, &Control::keyPress, this, [this](int ascii) { m_parts->key(*this, ascii); });
     for (int k = 0; k < 3; ++k) {
         connect(Pitoa[k], &Control::mouseDown, this,
                 [this, k](int b, int s, float x, float y) { Pitoa_MouseDown(k, b, s, x, y); });

@@ -3,15 +3,17 @@
 // their labels), the reels, the command and lock buttons, the title bar, the picture holders
 // of the current skin and the timers that drive a spin.
 //
-// The window's behaviour is split by subsystem: every folder defines the members of its own
-// subsystem (core/startup.cpp the start-up and shut-down, core/reels.cpp the reels, and so on).
-// Each side window is opened by a member defined beside that window, in its own folder; a
-// file of core/ includes nothing of the folders above it.
+// The machine's members are defined in core/, one file a subsystem (core/startup.cpp the
+// start-up and shut-down, core/reels.cpp the reels, and so on), and linked as the machine's
+// own library. The members of the second half are the windows' side of the main window,
+// defined in controls/, side/ and appearance/ and linked with the windows' library: the
+// machine calls none of them, it reaches the windows only through WindowParts
+// (core/window_parts.h), so core/ links and plays with no window library at all.
 
-#include "platform/controls.h"
 #include "platform/picture.h"
 #include "platform/services.h"
 #include "platform/timer.h"
+#include "platform/widgets.h"
 #include "rules/gamepad.h"
 
 #include <QPointer>
@@ -24,6 +26,7 @@
 class Keys;
 class Popups;
 class Voitot;
+class WindowParts;
 
 class Hedelma : public QWidget {
     Q_OBJECT
@@ -31,10 +34,15 @@ public:
     static constexpr int WidthTwips = 4575;
     static constexpr int HeightTwips = 4095;
 
-    explicit Hedelma(const Platform& platform, QWidget* parent = nullptr);
+    // parts: the windows above the machine (controls/main_window_parts.h); without them the
+    // machine plays alone, with no title bar behaviour, keys, gamepad or side windows.
+    explicit Hedelma(const Platform& platform, WindowParts* parts = nullptr, QWidget* parent = nullptr);
     ~Hedelma() override;
 
     const Platform& platform() const { return m_platform; }
+    WindowParts& parts() const { return *m_parts; }
+
+    // ===== the machine: defined in core/, the machine's own library =====
 
     // --- start-up and shut-down (core/startup.cpp) ---
     // The start-up sequence. False when the program must end at once (no usable reel file);
@@ -47,6 +55,8 @@ public:
     // Puts the stored label font, blink colour and text colour on the seventeen captions: the
     // five names and five counters, the three "Lock" captions and the four button captions.
     void applyFontsAndColours();
+    // Puts the text colour on the seventeen captions and counters.
+    void applyTextColour(const QColor& text);
     // What ends the program after the shut-down; tests replace it.
     void setEndProgram(std::function<void()> end) { m_endProgram = std::move(end); }
 
@@ -58,7 +68,7 @@ public:
     void setReelPosition(int k, int pos) { ReelPos[static_cast<size_t>(k)] = static_cast<std::int16_t>(pos); }
     const std::vector<int>& strip(int k) const { return m_strips[static_cast<size_t>(k)]; }
 
-    // --- skin (core/skin.cpp) ---
+    // --- skin (core/skin.cpp, the window's background in core/hedelma.cpp) ---
     void ApplyButtonFaces();
     Picture backgroundPicture() const { return m_background; }
     void setBackgroundPicture(const Picture& p);
@@ -82,6 +92,19 @@ public:
     void Tuplaus_Click(); // Double
     void Nimit_Click(int Index);
 
+    // --- what the side windows change (core/commands.cpp): they call these rather than
+    // write the counters, captions and picture holders themselves ---
+    // The double-up card settled: the winnings not yet taken and the last win.
+    void setDoubleUpResult(std::int64_t winnings, std::int64_t lastWin);
+    // A new game after a Top 10 entry: the money back at 20, bet 1, nothing won.
+    void startNewGame();
+    // The built-in skin over whatever skin is on.
+    void applyBuiltInSkin();
+    // The font of the five counter captions, and its size in points as the settings keep it.
+    void setCaptionFont(const QFont& font, double points);
+    // The colour of the blink band over the middle row.
+    void setBlinkColour(const QColor& colour);
+
     // --- holds (core/holds.cpp) ---
     void Pitoa_MouseDown(int Index, int Button, int Shift, float X, float Y);
     void Lukitext_MouseDown(int Index, int Button, int Shift, float X, float Y);
@@ -89,92 +112,24 @@ public:
     bool locksAvailable() const;
     void releaseAllHolds();
 
-    // --- keyboard (controls/keyboard.cpp) ---
-    void Key(int KeyAscii);
+    // --- when the dispatcher runs (core/dispatcher.cpp; its tick in core/hedelma.cpp) ---
+    void Max_Timer();
+    // Arms Max while its tick has work: a spin phase, or the gamepad poll with the gamepad on
+    // (then at 100 ms between spins); stops it otherwise. Called at Roll, at the end of a spin,
+    // when a side window lets go of it and when the gamepad setting changes.
+    void armDispatcher();
+    // The double-up and Top 10 windows stop Max while they are open and let it go on close.
+    void holdDispatcher();
+    void releaseDispatcher();
 
-    // --- header line (controls/header.cpp) ---
-    // The only writer of the header line.
-    void SetHeader(const QString& Name);
-
-    // --- title bar (controls/title_bar.cpp) ---
-    void Kutistetaan_Click(); // "_" minimise
-    void Keskitetään_Click(); // "+" centre
-    void Poistutaan_Click();  // "X" close
-
-    // --- the window's own controls: hover help, press visuals, title bar, popup menu ---
-    // Hover help and the glyph highlight (controls/header.cpp). The background handler runs
-    // for a move over the window where no enabled control takes it.
-    void Form_MouseMove(int Button, int Shift, float X, float Y);
-    void Pyöritä_MouseMove(int Button, int Shift, float X, float Y);
-    void Lunasta_MouseMove(int Button, int Shift, float X, float Y);
-    void Nosta_MouseMove(int Button, int Shift, float X, float Y);
-    void Tuplaus_MouseMove(int Button, int Shift, float X, float Y);
-    void Nimit_MouseMove(int Index, int Button, int Shift, float X, float Y);
-    void Pitoa_MouseMove(int Index, int Button, int Shift, float X, float Y);
-    void Pito_MouseMove(int Index, int Button, int Shift, float X, float Y);
-    void Lukitext_MouseMove(int Index, int Button, int Shift, float X, float Y);
-    void Labs_MouseMove(int Index, int Button, int Shift, float X, float Y);
-    void Kuvake_MouseMove(int Button, int Shift, float X, float Y);
-    void Kutistetaan_MouseMove(int Button, int Shift, float X, float Y);
-    void Keskitetään_MouseMove(int Button, int Shift, float X, float Y);
-    void Poistutaan_MouseMove(int Button, int Shift, float X, float Y);
-    // A glyph is lit while its text has the button-face colour.
-    bool glyphLit(const Label* glyph) const;
-    // Press visuals of the four command buttons (controls/buttons.cpp).
-    void Pyöritä_MouseDown(int Button, int Shift, float X, float Y);
-    void Pyöritä_MouseUp(int Button, int Shift, float X, float Y);
-    void Lunasta_MouseDown(int Button, int Shift, float X, float Y);
-    void Lunasta_MouseUp(int Button, int Shift, float X, float Y);
-    void Nosta_MouseDown(int Button, int Shift, float X, float Y);
-    void Nosta_MouseUp(int Button, int Shift, float X, float Y);
-    void Tuplaus_MouseDown(int Button, int Shift, float X, float Y);
-    void Tuplaus_MouseUp(int Button, int Shift, float X, float Y);
-    void Nimit_MouseDown(int Index, int Button, int Shift, float X, float Y);
-    void Nimit_MouseUp(int Index, int Button, int Shift, float X, float Y);
-    // The drag of the title (controls/title_bar.cpp); the filler forwards to the title.
-    void Otsike_MouseDown(int Button, int Shift, float X, float Y);
-    void Otsike_MouseMove(int Button, int Shift, float X, float Y);
-    void Otsike_MouseUp(int Button, int Shift, float X, float Y);
-    void Otsike1_MouseDown(int Button, int Shift, float X, float Y);
-    void Otsike1_MouseMove(int Button, int Shift, float X, float Y);
-    void Otsike1_MouseUp(int Button, int Shift, float X, float Y);
-    // Moves the window to a new top-left corner (twips), clamped to the screen it belongs to.
-    // The drag and the gamepad's move both go through it.
-    void moveWindowTo(int leftTwips, int topTwips);
-    // The popup menu (controls/popups.cpp), opened below the icon whatever the pointer's place.
-    void Kuvake_MouseDown(int Button, int Shift, float X, float Y);
-    void showPopupMenu();      // the menu as the icon opens it, for the gamepad
-    void showPopupMenuByKey(); // the same, starting on its first entry, for the menu key
-    Popups* popups();          // made on first use
-    // The side windows of the menu, each defined beside its window.
-    void showPaytable(); // side/voitot.cpp, modeless
-    void showAbout();    // appearance/about.cpp, modal
-    void showKeys();     // appearance/keys.cpp, modeless
-    // Where the left button went down on the title, in twips: the drag measures from it.
-    std::int16_t DragX = 0;
-    std::int16_t DragY = 0;
-    // --- end of the window's own controls ---
-
-    // --- side windows, each opened modally; the call returns when the window has closed ---
-    void showTop10();    // side/top10.cpp
-    void showDoubleUp(); // side/tuplanta.cpp
-
-    // --- settings window and skin creator ---
-    void showSettings(); // appearance/asetukset.cpp, modal
-    // Puts the text colour on the seventeen captions and counters (core/startup.cpp).
-    void applyTextColour(const QColor& text);
-
-    // --- sound cues ---
+    // --- sound cues (core/hedelma.cpp) ---
     void WChih();
     void WDou();
     void WClickDown();
     void WClickUp();
     void WKeyDown();
 
-    // --- timers ---
-    void Max_Timer();
-
-    // --- accessibility (core/accessible.cpp) ---
+    // --- accessibility (core/accessibility.cpp) ---
     // What a screen reader sees of the machine: the controls' names and kinds, and the reading
     // order of the window. Made once, with the controls.
     void setUpAccessibility();
@@ -199,17 +154,33 @@ public:
     // keys of Key are untouched.
     bool menuKey(int KeyCode, int Shift);
 
-    // --- when the dispatcher runs (core/dispatcher.cpp) ---
-    // Arms Max while its tick has work: a spin phase, or the gamepad poll with the gamepad on
-    // (then at 100 ms between spins); stops it otherwise. Called at Roll, at the end of a spin,
-    // when a side window lets go of it and when the gamepad setting changes.
-    void armDispatcher();
-    // The double-up and Top 10 windows stop Max while they are open and let it go on close.
-    void holdDispatcher();
-    void releaseDispatcher();
+    // ===== the windows' side of the main window: defined in controls/, side/ and
+    // appearance/, the windows' library. The machine never calls these itself; it reaches
+    // them through WindowParts (core/window_parts.h). =====
 
-    // The window's controls, owned by it, under the names their handlers carry
-    // (Pyöritä_Click and the like).
+    // --- keyboard (controls/keyboard.cpp) ---
+    void Key(int KeyAscii);
+
+    // --- header line (controls/header.cpp; the hover help that feeds it is a part of its
+    // own, controls/header.h) ---
+    // The only writer of the header line.
+    void SetHeader(const QString& Name);
+
+    // --- popup menu (controls/popups.cpp), opened below the icon whatever the pointer's place ---
+    void Kuvake_MouseDown(int Button, int Shift, float X, float Y);
+    void showPopupMenu(); // the menu as the icon opens it, for the gamepad
+    Popups* popups();     // made on first use
+
+    // --- side windows, each opened by a member defined beside it ---
+    void showTop10();    // side/top10.cpp, modal; the call returns when the window has closed
+    void showDoubleUp(); // side/tuplanta.cpp, modal
+    void showPaytable(); // side/voitot.cpp, modeless
+    void showAbout();    // appearance/about.cpp, modal
+    void showKeys();     // appearance/keys.cpp, modeless
+    void showSettings(); // appearance/asetukset.cpp, modal
+
+    // ===== the window's controls (built in core/hedelma.cpp), owned by it, under the names
+    // their handlers carry (Pyöritä_Click and the like) =====
     std::array<Label*, 5> Labs{};
     CounterLabel* Rahat = nullptr;    // money
     CounterLabel* Viime = nullptr;    // last win
@@ -252,9 +223,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override; // controls/header.cpp: the background
+    void mouseMoveEvent(QMouseEvent* event) override; // the background: WindowParts
 
 private:
+    // --- the machine (core/) ---
     void buildControls();
     void buildTitleBar();
     void wireControls();
@@ -266,6 +238,7 @@ private:
     QString contactSentence() const;
 
     const Platform m_platform;
+    WindowParts* const m_parts;
     Picture m_background;
     std::array<std::vector<int>, 3> m_strips;
     std::array<std::int16_t, 3> ReelPos{};
@@ -275,35 +248,8 @@ private:
     int m_dispatcherHolds = 0; // side windows open that keep Max stopped
     std::function<void()> m_endProgram;
 
-    // The window's own controls (controls/, side/voitot.cpp, appearance/keys.cpp).
-    void wireOwnControls();
-    void setTitleBarColours(const QColor& back);
-    void lightGlyph(Label* glyph, bool lit);
-    void lightOnly(Label* glyph);
-    void pressButton(ImageBox* button, bool down);
+    // --- the windows' side (controls/, side/voitot.cpp, appearance/keys.cpp) ---
     Popups* m_popups = nullptr;
     QPointer<Voitot> m_voitot;
     QPointer<Keys> m_keys;
-
-    // --- gamepad of the main window (controls/gamepad.cpp) ---
-public:
-    // One step of the pad between spins, while the gamepad setting is on: read, reveal the
-    // arrow, move it, press what it points at.
-    void Gamepad_Step();
-    // Reads joystick 0 into the program's one joystick record and tells what it shows. The
-    // double-up and Top 10 windows read the pad through this too.
-    pad::Reading readPad();
-    // The target under the arrow, 0 to 9.
-    int padTarget() const { return Nuoli->target(); }
-    // The emulated pointer of the window move, in twips; back at the title drag's origin
-    // whenever a step sees no button.
-    std::int16_t PadDragX = 0;
-    std::int16_t PadDragY = 0;
-
-private:
-    void padRedraw();
-    void padPress(const pad::Reading& r);
-    QWidget* padControl(pad::Spot spot) const;
-    JoyInfo m_joy;          // the one joystick record; starts centred with no button
-    bool m_padBusy = false; // a menu or question the pad opened is still open
 };

@@ -2,7 +2,7 @@
 // locks are available while the down faces (Pitoa) are enabled, all three together.
 
 #include "core/hedelma.h"
-#include "rules/accessible_names.h"
+#include "presentation/accessibility.h"
 
 bool Hedelma::isHeld(int k) const
 {

@@ -3,7 +3,8 @@
 
 #include "core/evaluation.h"
 #include "core/hedelma.h"
-#include "rules/accessible_names.h"
+#include "core/window_parts.h"
+#include "presentation/accessibility.h"
 #include "rules/money.h"
 #include "rules/spin_rule.h"
 
@@ -31,7 +32,7 @@ void Hedelma::Pyöritä_Click()
         return;
     }
     // Game over: no money and nothing to take. The list sees the money at -1.
-    showTop10();
+    m_parts->showTop10(*this);
     Rahat->setValue(20);
     Voitettu->setValue(0);
     Yhteen->setValue(0);

@@ -4,6 +4,7 @@
 #include "core/hedelma.h"
 #include "core/skin.h"
 #include "core/strip_reader.h"
+#include "core/window_parts.h"
 #include "rules/strip_file.h"
 
 #include <QDir>
@@ -93,7 +94,7 @@ void Hedelma::Form_Unload()
         return;
     m_unloaded = true;
     if (AppSettings.Quit != 0)
-        showTop10();
+        m_parts->showTop10(*this);
     if (!WriteSettings(m_platform.store))
         m_platform.messages.msgBox(this,
                                    QStringLiteral("Your settings could not be saved. Check that your "

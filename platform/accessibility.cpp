@@ -1,7 +1,7 @@
 #include "platform/accessibility.h"
 
-#include "platform/controls.h"
-#include "rules/accessible_names.h"
+#include "platform/widgets.h"
+#include "presentation/accessibility.h"
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>

@@ -2,7 +2,7 @@
 // What a screen reader (Orca, or any reader on AT-SPI) sees of the game's own controls, and
 // how the game tells it what happened.
 //
-// Qt gives its own widgets accessible interfaces; the controls of platform/controls.h draw
+// Qt gives its own widgets accessible interfaces; the controls of platform/widgets.h draw
 // themselves, so they get theirs here: labels and counters as static text with a value,
 // command buttons and locks as push and toggle buttons, reel cells as images, the header line
 // as a status bar. A window may list its accessible children in reading order, leaving out

@@ -1,7 +1,7 @@
 #include "platform/file_lists.h"
 
-#include "platform/controls.h"
-#include "rules/folder_lists.h"
+#include "platform/widgets.h"
+#include "presentation/folder_lists.h"
 #include "rules/skin_paths.h"
 
 #include <QDir>

@@ -1,7 +1,8 @@
 #include "side/side_pad.h"
 
+#include "controls/gamepad.h"
 #include "core/hedelma.h"
-#include "platform/controls.h"
+#include "platform/widgets.h"
 #include "rules/gamepad.h"
 
 SidePad::SidePad(Hedelma& main, PadArrow& arrow, std::array<QWidget*, 2> targets,
@@ -21,7 +22,7 @@ void SidePad::poll()
     // A message box of the window is open: a held button must not stack a second one on it.
     if (m_busy && m_busy())
         return;
-    pad::Reading r = m_main.readPad();
+    pad::Reading r = PadCursor::of(m_main).readPad();
     // The first press only wakes the gamepad up.
     if (m_arrow.isHidden() && r.PadButton == 1) {
         m_arrow.show();

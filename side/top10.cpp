@@ -3,11 +3,11 @@
 #include "core/app_settings.h"
 #include "core/hedelma.h"
 #include "platform/accessibility.h"
-#include "platform/controls.h"
 #include "platform/timer.h"
 #include "platform/units.h"
-#include "platform/windows.h"
-#include "rules/accessible_names.h"
+#include "platform/widgets.h"
+#include "platform/window_kit.h"
+#include "presentation/accessibility.h"
 #include "rules/scramble.h"
 
 #include <QApplication>
@@ -75,10 +75,10 @@ Label* plainLabel(QWidget* parent, Qt::Alignment alignment, Label::Fit fit)
 
 } // namespace
 
-Top10::Top10(Hedelma& main) : QDialog(&main, windows::SideWindow), m_main(main)
+Top10::Top10(Hedelma& main) : QDialog(&main, window_kit::SideWindow), m_main(main)
 {
     setWindowTitle(QStringLiteral("TOP 10 of Orvanta Luckwell"));
-    windows::setFixedTwips(*this, WidthTwips, HeightTwips);
+    window_kit::setFixedTwips(*this, WidthTwips, HeightTwips);
     useListPalette();
     // Takes up the class's palette at once, not only when the window is first polished.
     setPalette(QPalette());
@@ -305,10 +305,7 @@ void Top10::Lisää_Click()
     accessibility::announce(this, a11y::top10Entered(*place));
     Lisää->setEnabled(false);
 
-    m_main.Rahat->setValue(20);
-    m_main.Voitettu->setValue(0);
-    m_main.Yhteen->setValue(0);
-    m_main.Panos->setValue(1);
+    m_main.startNewGame();
 
     Lisää->setDefault(false);
     Poistu->setDefault(true);
@@ -373,5 +370,5 @@ void Hedelma::showTop10()
         delete list;
         return;
     }
-    windows::runModal(list);
+    window_kit::runModal(list);
 }

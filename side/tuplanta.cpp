@@ -2,8 +2,8 @@
 
 #include "core/hedelma.h"
 #include "platform/accessibility.h"
-#include "platform/windows.h"
-#include "rules/accessible_names.h"
+#include "platform/window_kit.h"
+#include "presentation/accessibility.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -313,8 +313,7 @@ void Tuplanta::Arvonta(int Isopieni)
     const std::int64_t stake = m_main.Viime->value();
     const bool won = doubleup::guessWins(value, Isopieni);
     const doubleup::Stake after = doubleup::settle({stake, m_main.Voitettu->value()}, won);
-    m_main.Voitettu->setValue(after.Voitettu);
-    m_main.Viime->setValue(after.Viime);
+    m_main.setDoubleUpResult(after.Voitettu, after.Viime);
     m_spoken = {suit, value, won, stake, false};
 
     Veto->setInterval(FirstIntervalMs);
@@ -470,6 +469,6 @@ void Hedelma::showDoubleUp()
     card->setCardBackColor(Win->backColor().value_or(QColor(Qt::blue)));
     QString outcome;
     connect(card, &QDialog::finished, this, [&outcome, card] { outcome = card->outcome(); });
-    windows::runModal(card);
+    window_kit::runModal(card);
     announceOnReturn(outcome);
 }

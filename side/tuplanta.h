@@ -6,8 +6,8 @@
 // colour, runs it modally and destroys it. A guess settles the counters at once; the reveal
 // only shows what has already happened.
 
-#include "platform/controls.h"
 #include "platform/timer.h"
+#include "platform/widgets.h"
 #include "rules/double_up.h"
 #include "side/side_pad.h"
 

@@ -3,11 +3,11 @@
 #include "core/evaluation.h"
 #include "core/hedelma.h"
 #include "platform/accessibility.h"
-#include "platform/controls.h"
 #include "platform/units.h"
-#include "platform/windows.h"
-#include "rules/accessible_names.h"
-#include "rules/paytable.h"
+#include "platform/widgets.h"
+#include "platform/window_kit.h"
+#include "presentation/accessibility.h"
+#include "presentation/paytable.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -18,10 +18,10 @@ constexpr int HeightTwips = 3855;
 constexpr int PictureSide = 375;
 } // namespace
 
-Voitot::Voitot(Hedelma& main) : QDialog(&main, windows::SideWindow), m_main(main)
+Voitot::Voitot(Hedelma& main) : QDialog(&main, window_kit::SideWindow), m_main(main)
 {
     setWindowTitle(QStringLiteral("Winning combinations"));
-    windows::setFixedTwips(*this, WidthTwips, HeightTwips);
+    window_kit::setFixedTwips(*this, WidthTwips, HeightTwips);
     setModal(false);
     buildControls();
     Form_Load();
@@ -66,12 +66,6 @@ void Voitot::buildControls()
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     text->setForeColor(palette().color(QPalette::WindowText));
     Selite[8] = text;
-
-    for (int k = 0; k < 3; ++k) {
-        Temp[static_cast<size_t>(k)] = new ImageBox(this);
-        Temp[static_cast<size_t>(k)]->setTwips(120 + 300 * k, HeightTwips + 240, 255, 135);
-        Temp[static_cast<size_t>(k)]->hide();
-    }
 
     Ok = new QPushButton(QStringLiteral("OK"), this);
     Ok->setGeometry(units::rect(2520, 3360, 2295, 375));
@@ -120,24 +114,17 @@ void Voitot::Form_Load()
 {
     centreOnScreen(*this, m_main.platform().screen);
 
-    // The pay rule knows a fruit by the identity of its picture, so the row is worked out on
-    // the main window's own middle cells: the very pictures they hold are kept aside and put
-    // back before anything can draw or evaluate the borrowed row.
-    for (int k = 0; k < 3; ++k)
-        Temp[static_cast<size_t>(k)]->setPicture(m_main.cell(k, 2)->picture());
+    // The pay rule knows a fruit by the identity of its picture: each row is the current
+    // fruit three times, worked out on the pictures themselves, so the reels are never touched.
     for (int i = 0; i < 8; ++i) {
         const Picture fruit = m_main.Kuvio[static_cast<size_t>(i)];
         for (int j = 0; j < 3; ++j)
             Kuvaa[static_cast<size_t>(3 * i + j)]->setPicture(fruit);
-        for (int k = 0; k < 3; ++k)
-            m_main.cell(k, 2)->setPicture(fruit);
-        m_factors[static_cast<size_t>(i)] = evaluateMiddleRow(m_main);
+        m_factors[static_cast<size_t>(i)] = evaluateRow(fruit, fruit, fruit, m_main.Kuvio);
         Selite[static_cast<size_t>(i)]->setCaption(paytable::valueText(m_factors[static_cast<size_t>(i)]));
     }
     for (size_t n = 0; n < paytable::FirstFruits.size(); ++n)
         Kuvaa[24 + n]->setPicture(m_main.Kuvio[static_cast<size_t>(paytable::FirstFruits[n])]);
-    for (int k = 0; k < 3; ++k)
-        m_main.cell(k, 2)->setPicture(Temp[static_cast<size_t>(k)]->picture());
 }
 
 void Voitot::Ok_Click()
@@ -148,5 +135,5 @@ void Voitot::Ok_Click()
 void Hedelma::showPaytable()
 {
     // Only the first showing loads it: once open it keeps its values.
-    windows::showModeless(m_voitot, [this] { return new Voitot(*this); });
+    window_kit::showModeless(m_voitot, [this] { return new Voitot(*this); });
 }

@@ -30,7 +30,6 @@ public:
     // What a reader walks: one row a combination, its fruits and what it pays, and last the
     // other combinations with their first fruits and explanation.
     QWidget* spokenRows = nullptr;
-    std::array<ImageBox*, 3> Temp{}; // keep the middle row while the values are worked out
     QPushButton* Ok = nullptr;
 
 private:

@@ -3,6 +3,8 @@
 // each target and its repeat while held, the window move with its growing offset, the close
 // question, and when the pad is read at all.
 
+#include "controls/gamepad.h"
+#include "controls/title_bar.h"
 #include "core/app_settings.h"
 #include "side/top10.h"
 #include "side/tuplanta.h"
@@ -75,7 +77,7 @@ private Q_SLOTS:
 
         m.tick();
         QVERIFY(!w.Nuoli->isHidden());
-        QCOMPARE(w.padTarget(), 0);
+        QCOMPARE(PadCursor::of(w).padTarget(), 0);
         QCOMPARE(w.Nuoli->geometry(), atStart);
         QVERIFY(!w.isHeld(0));
         QVERIFY(m.sound.played.isEmpty());
@@ -93,7 +95,7 @@ private Q_SLOTS:
         m.ticks(20);
         QCOMPARE(m.joystick.reads, 20);
         QVERIFY(m.w().Nuoli->isHidden());
-        QCOMPARE(m.w().padTarget(), 0);
+        QCOMPARE(PadCursor::of(m.w()).padTarget(), 0);
         QVERIFY(m.sound.played.isEmpty());
     }
 
@@ -131,7 +133,7 @@ private Q_SLOTS:
         for (const Step& step : walk) {
             m.joystick.hold(padRecord(step.stickX, step.stickY, false), 1);
             m.tick();
-            QVERIFY2(w.padTarget() == step.target, step.name);
+            QVERIFY2(PadCursor::of(w).padTarget() == step.target, step.name);
             QVERIFY2(w.Nuoli->pos() == step.place, step.name);
             QVERIFY2(w.Nuoli->picture() == w.Arw[step.up ? 1 : 0], step.name);
             QList<bool> bold(7, false);
@@ -156,10 +158,10 @@ private Q_SLOTS:
         // Bet, and presses the target it has moved to: the move comes first.
         m.joystick.hold(padRecord(1, -1, false), 1);
         m.tick();
-        QCOMPARE(w.padTarget(), 4);
+        QCOMPARE(PadCursor::of(w).padTarget(), 4);
         m.joystick.hold(padRecord(1, 0, true), 1);
         m.tick();
-        QCOMPARE(w.padTarget(), 6);
+        QCOMPARE(PadCursor::of(w).padTarget(), 6);
         QCOMPARE(w.Panos->value(), 2);
         QCOMPARE(m.cues("KeyDown.wav"), 1);
     }
@@ -317,7 +319,7 @@ private Q_SLOTS:
         m.clock.advance(1000);
         QCOMPARE(m.joystick.reads, 0);
         QVERIFY(!w.Nuoli->isHidden());
-        QCOMPARE(w.padTarget(), 5);
+        QCOMPARE(PadCursor::of(w).padTarget(), 5);
         QVERIFY(!w.spinning());
     }
 
@@ -341,7 +343,7 @@ private Q_SLOTS:
         // 15, 30 and 45 twips: one, two and three pixels on successive ticks.
         QCOMPARE(lefts, (QList<int>{start.x() + 1, start.x() + 3, start.x() + 6}));
         QCOMPARE(w.y(), start.y());
-        QCOMPARE(w.padTarget(), 8); // the stick steers the window, not the arrow
+        QCOMPARE(PadCursor::of(w).padTarget(), 8); // the stick steers the window, not the arrow
         QCOMPARE(w.Max->interval(), 1);
         QCOMPARE(w.Otsike->caption(), QStringLiteral("Move"));
         QCOMPARE(m.cues("KeyDown.wav"), 3);
@@ -354,13 +356,13 @@ private Q_SLOTS:
         m.ticks(40);
         QCOMPARE(w.x(), 1024 - 305);
         QCOMPARE(w.y(), start.y());
-        QCOMPARE(int(w.PadDragX), 15 * 43); // the offset grows on against the edge
+        QCOMPARE(int(PadCursor::of(w).PadDragX), 15 * 43); // the offset grows on against the edge
 
         // Released: the first tick sets the interval back and the offset to nothing.
         m.joystick.hold(Centred, 1);
         m.tick();
         QCOMPARE(w.Max->interval(), 100);
-        QCOMPARE(int(w.PadDragX), 0);
+        QCOMPARE(int(PadCursor::of(w).PadDragX), 0);
         m.joystick.hold(padRecord(-1, 0, true), 1);
         m.tick();
         QCOMPARE(w.x(), 1024 - 305 - 1);
@@ -377,19 +379,19 @@ private Q_SLOTS:
         QCOMPARE(w.pos(), QPoint(0, 0));
 
         // Near the limit of 16 bits the next addition is left undone and nothing overflows.
-        w.PadDragX = 32760;
-        w.PadDragY = -32760;
+        PadCursor::of(w).PadDragX = 32760;
+        PadCursor::of(w).PadDragY = -32760;
         m.joystick.hold(padRecord(1, -1, true), 3);
         m.ticks(3);
-        QCOMPARE(int(w.PadDragX), 32760);
-        QCOMPARE(int(w.PadDragY), -32760);
+        QCOMPARE(int(PadCursor::of(w).PadDragX), 32760);
+        QCOMPARE(int(PadCursor::of(w).PadDragY), -32760);
         QCOMPARE(w.pos(), QPoint(1024 - 305, 0));
         m.joystick.hold(padRecord(-1, 1, true), 1);
         m.tick();
         // Pushed back, the offset shrinks by one step; still huge, it keeps the window in the
         // corner.
-        QCOMPARE(int(w.PadDragX), 32745);
-        QCOMPARE(int(w.PadDragY), -32745);
+        QCOMPARE(int(PadCursor::of(w).PadDragX), 32745);
+        QCOMPARE(int(PadCursor::of(w).PadDragY), -32745);
         QCOMPARE(w.pos(), QPoint(1024 - 305, 0));
     }
 
@@ -482,22 +484,22 @@ private Q_SLOTS:
         QVERIFY(m.loadWithPad());
         Hedelma& w = m.w();
         // A drag by the mouse grabbed the title at (1500, 105) twips and let go.
-        w.Otsike_MouseDown(1, 0, 1500, 105);
-        w.Otsike_MouseUp(1, 0, 1500, 105);
+        TitleBar::of(w).Otsike_MouseDown(1, 0, 1500, 105);
+        TitleBar::of(w).Otsike_MouseUp(1, 0, 1500, 105);
         const QPoint start = w.pos();
         m.pointAt(8);
         // A tick with no button takes up the grab point; held, the offset grows from it.
         m.joystick.hold(Centred, 1);
         m.tick();
-        QCOMPARE(int(w.PadDragX), 1500);
+        QCOMPARE(int(PadCursor::of(w).PadDragX), 1500);
         m.joystick.hold(padRecord(0, 1, true), 2);
         m.ticks(2);
-        QCOMPARE(int(w.PadDragY), 105 + 30);
+        QCOMPARE(int(PadCursor::of(w).PadDragY), 105 + 30);
         QCOMPARE(w.pos(), start + QPoint(0, 1 + 2));
         m.joystick.hold(Centred, 1);
         m.tick();
-        QCOMPARE(int(w.PadDragX), 1500);
-        QCOMPARE(int(w.PadDragY), 105);
+        QCOMPARE(int(PadCursor::of(w).PadDragX), 1500);
+        QCOMPARE(int(PadCursor::of(w).PadDragY), 105);
     }
 };
 

@@ -1,9 +1,12 @@
 // The main window's own controls: the hover help and the glyph highlight, the press of the
 // command buttons, the drag of the title bar and the popup menu with its entries.
 
+#include "controls/buttons.h"
+#include "controls/header.h"
 #include "controls/popups.h"
+#include "controls/title_bar.h"
 #include "core/app_settings.h"
-#include "rules/hover_help.h"
+#include "presentation/hover_help.h"
 #include "support/fixtures.h"
 
 #include <QAction>
@@ -178,11 +181,11 @@ private Q_SLOTS:
         QVERIFY(m.load());
         Hedelma& w = *m.window;
         w.SetHeader(QStringLiteral("Roll!"));
-        w.Poistutaan_MouseMove(0, 0, 0, 0);
+        HoverHelp::of(w).Poistutaan_MouseMove(0, 0, 0, 0);
         AppSettings.Header = static_cast<std::int16_t>(mode);
-        w.Form_MouseMove(0, 0, 0, 0);
+        HoverHelp::of(w).Form_MouseMove(0, 0, 0, 0);
         QCOMPARE(w.Otsike->caption(), text);
-        QVERIFY(!w.glyphLit(w.Poistutaan)); // the highlight goes whatever the mode
+        QVERIFY(!TitleBar::of(w).glyphLit(w.Poistutaan)); // the highlight goes whatever the mode
     }
 
     void aMoveOverAReelOrACounterKeepsTheText()
@@ -220,7 +223,7 @@ private Q_SLOTS:
         QCOMPARE(m.header(), QStringLiteral("Lock roll 3"));
         m.hoverAt(m.at(w.Pitoa[0], QPoint(3, 3)));
         QCOMPARE(m.header(), QStringLiteral("Lock roll 1"));
-        w.Pito_MouseMove(1, 0, 0, 0, 0);
+        HoverHelp::of(w).Pito_MouseMove(1, 0, 0, 0, 0);
         QCOMPARE(m.header(), QStringLiteral("Lock roll 2"));
     }
 
@@ -232,7 +235,7 @@ private Q_SLOTS:
         auto lit = [&w] {
             QString s;
             for (Label* g : {w.Kutistetaan, w.Keskitetään, w.Poistutaan})
-                s += w.glyphLit(g) ? g->caption() : QStringLiteral(".");
+                s += TitleBar::of(w).glyphLit(g) ? g->caption() : QStringLiteral(".");
             return s;
         };
         QCOMPARE(lit(), QStringLiteral("..."));
@@ -344,10 +347,10 @@ private Q_SLOTS:
         tall.fill(Qt::darkRed);
         w.But[1] = Picture::fromImage(tall);
         Label* caption = w.Nimit[1];
-        w.Lunasta_MouseDown(1, 0, 0, 0);
+        PressVisuals::of(w).Lunasta_MouseDown(1, 0, 0, 0);
         QCOMPARE(w.Lunasta->height(), 40);
         QCOMPARE(caption->y(), ((600 - caption->heightTwips()) / 2 + 15) / 15);
-        w.Lunasta_MouseUp(1, 0, 0, 0);
+        PressVisuals::of(w).Lunasta_MouseUp(1, 0, 0, 0);
         QCOMPARE(w.Lunasta->height(), 30);
         QCOMPARE(caption->y(), ((450 - caption->heightTwips()) / 2) / 15);
     }
@@ -385,14 +388,14 @@ private Q_SLOTS:
         QVERIFY(m.load());
         Hedelma& w = *m.window;
         w.move(200, 200);
-        w.Otsike_MouseDown(1, 0, 1500, 105);
-        QCOMPARE(w.DragX, 1500);
-        QCOMPARE(w.DragY, 105);
+        TitleBar::of(w).Otsike_MouseDown(1, 0, 1500, 105);
+        QCOMPARE(TitleBar::of(w).DragX, 1500);
+        QCOMPARE(TitleBar::of(w).DragY, 105);
         // The label moves with the window: the next event measures from its new place.
-        w.Otsike_MouseMove(1, 0, 1500 + 15 * travel.x(), 105 + 15 * travel.y());
+        TitleBar::of(w).Otsike_MouseMove(1, 0, 1500 + 15 * travel.x(), 105 + 15 * travel.y());
         QCOMPARE(w.pos(), placed);
-        w.Otsike_MouseUp(1, 0, 0, 0);
-        QCOMPARE(w.DragX, 1500); // kept after the drag
+        TitleBar::of(w).Otsike_MouseUp(1, 0, 0, 0);
+        QCOMPARE(TitleBar::of(w).DragX, 1500); // kept after the drag
     }
 
     void dragWithThePointerMovesByItsTravelFromTitleOrFiller_data()
@@ -411,7 +414,7 @@ private Q_SLOTS:
         QWidget* grip = filler ? static_cast<QWidget*>(w.Otsike1) : w.Otsike;
         const QPoint start = m.at(grip, filler ? QPoint(20, 8) : QPoint(60, 8));
         QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, start);
-        QCOMPARE(int(w.DragX), filler ? (20 - 25) * 15 : 60 * 15);
+        QCOMPARE(int(TitleBar::of(w).DragX), filler ? (20 - 25) * 15 : 60 * 15);
         QCOMPARE(w.Otsike->foreColor(), systemColor(15));
         QCOMPARE(w.Otsike1->backColor(), systemColor(3));
         QCOMPARE(w.Poistutaan->backColor(), systemColor(3));
@@ -435,12 +438,12 @@ private Q_SLOTS:
     {
         MachineFixture m;
         QVERIFY(m.load());
-        m.window->Otsike_MouseDown(1, 0, 7.5f, 6.5f);
-        QCOMPARE(int(m.window->DragX), 8);
-        QCOMPARE(int(m.window->DragY), 6);
-        m.window->Otsike1_MouseDown(1, 0, 382.5f, 0.5f);
-        QCOMPARE(int(m.window->DragX), 8);
-        QCOMPARE(int(m.window->DragY), 0);
+        TitleBar::of(*m.window).Otsike_MouseDown(1, 0, 7.5f, 6.5f);
+        QCOMPARE(int(TitleBar::of(*m.window).DragX), 8);
+        QCOMPARE(int(TitleBar::of(*m.window).DragY), 6);
+        TitleBar::of(*m.window).Otsike1_MouseDown(1, 0, 382.5f, 0.5f);
+        QCOMPARE(int(TitleBar::of(*m.window).DragX), 8);
+        QCOMPARE(int(TitleBar::of(*m.window).DragY), 0);
     }
 
     void onlyTheLeftButtonAloneDrags()
@@ -450,20 +453,20 @@ private Q_SLOTS:
         Hedelma& w = *m.window;
         AppSettings.Header = 2;
         w.move(200, 200);
-        w.Otsike_MouseDown(4, 0, 900, 90); // middle: nothing at all
-        QCOMPARE(int(w.DragX), 0);
+        TitleBar::of(w).Otsike_MouseDown(4, 0, 900, 90); // middle: nothing at all
+        QCOMPARE(int(TitleBar::of(w).DragX), 0);
         QCOMPARE(w.Otsike->backColor(), systemColor(2));
         QVERIFY(m.popups.shown.empty());
-        w.Otsike_MouseDown(1, 0, 900, 90);
-        w.Kutistetaan_MouseMove(0, 0, 0, 0);
+        TitleBar::of(w).Otsike_MouseDown(1, 0, 900, 90);
+        HoverHelp::of(w).Kutistetaan_MouseMove(0, 0, 0, 0);
         w.SetHeader(QStringLiteral("Shrink"));
-        w.Otsike_MouseMove(3, 0, 1500, 600); // left and right held: no move
+        TitleBar::of(w).Otsike_MouseMove(3, 0, 1500, 600); // left and right held: no move
         QCOMPARE(w.pos(), QPoint(200, 200));
-        QVERIFY(!w.glyphLit(w.Kutistetaan));
+        QVERIFY(!TitleBar::of(w).glyphLit(w.Kutistetaan));
         QCOMPARE(w.Otsike->caption(), QStringLiteral("Move"));
-        w.Otsike_MouseUp(2, 0, 0, 0); // a right release leaves the drag as it is
+        TitleBar::of(w).Otsike_MouseUp(2, 0, 0, 0); // a right release leaves the drag as it is
         QCOMPARE(w.Otsike->backColor(), systemColor(3));
-        w.Otsike_MouseUp(1, 0, 0, 0);
+        TitleBar::of(w).Otsike_MouseUp(1, 0, 0, 0);
         QCOMPARE(w.Otsike->backColor(), systemColor(2));
     }
 
@@ -474,10 +477,10 @@ private Q_SLOTS:
         QVERIFY(m.load());
         Hedelma& w = *m.window;
         QCOMPARE(w.pos(), QPoint(0, 0));
-        w.Otsike_MouseDown(1, 0, 900, 90);
-        w.Otsike_MouseMove(1, 0, 900 + 15 * 40, 90 + 15 * 40);
+        TitleBar::of(w).Otsike_MouseDown(1, 0, 900, 90);
+        TitleBar::of(w).Otsike_MouseMove(1, 0, 900 + 15 * 40, 90 + 15 * 40);
         QCOMPARE(w.pos(), QPoint(0, 0));
-        w.Otsike_MouseMove(1, 0, 900 - 15 * 40, 90 - 15 * 40);
+        TitleBar::of(w).Otsike_MouseMove(1, 0, 900 - 15 * 40, 90 - 15 * 40);
         QCOMPARE(w.pos(), QPoint(0, 0));
     }
 
@@ -488,17 +491,17 @@ private Q_SLOTS:
         QVERIFY(m.load());
         Hedelma& w = *m.window;
         w.move(1500, 300);
-        w.Otsike_MouseDown(1, 0, 900, 90);
-        w.Otsike_MouseMove(1, 0, 900 + 15 * 2000, 90 + 15 * 2000);
+        TitleBar::of(w).Otsike_MouseDown(1, 0, 900, 90);
+        TitleBar::of(w).Otsike_MouseMove(1, 0, 900 + 15 * 2000, 90 + 15 * 2000);
         QCOMPARE(w.pos(), QPoint(1024 + 1280 - 305, 1024 - 273));
-        w.Otsike_MouseMove(1, 0, 900 - 15 * 1100, 90);
+        TitleBar::of(w).Otsike_MouseMove(1, 0, 900 - 15 * 1100, 90);
         QCOMPARE(w.pos(), QPoint(1024, 1024 - 273)); // its centre still on the second screen
         // Carried on until its centre is over the first screen, it goes over to that one whole.
-        w.Otsike_MouseMove(1, 0, 900 - 15 * 300, 90 - 15 * 400);
+        TitleBar::of(w).Otsike_MouseMove(1, 0, 900 - 15 * 300, 90 - 15 * 400);
         QCOMPARE(w.pos(), QPoint(1024 - 305, 1024 - 273 - 400));
         // Centring works on the screen the window is on.
-        w.moveWindowTo(15 * 1800, 15 * 100);
-        w.Keskitetään_Click();
+        TitleBar::of(w).moveWindowTo(15 * 1800, 15 * 100);
+        TitleBar::of(w).Keskitetään_Click();
         QCOMPARE(w.pos(), QPoint(1024 + (1280 - 305) / 2, (1024 - 273) / 2));
     }
 
@@ -602,7 +605,7 @@ private Q_SLOTS:
         Hedelma& w = *m.window;
         const QPoint centred((1024 - 305) / 2, (768 - 273) / 2);
         w.move(3, 4);
-        w.Keskitetään_Click();
+        TitleBar::of(w).Keskitetään_Click();
         QCOMPARE(w.pos(), centred);
         w.move(600, 400);
         w.popups()->centerEntry->trigger();

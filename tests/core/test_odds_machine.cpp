@@ -2,8 +2,8 @@
 // way a real spin, with its timers, dispatcher and holds, moves the reels.
 
 #include "core/evaluation.h"
+#include "presentation/odds_report.h"
 #include "rules/odds.h"
-#include "rules/odds_report.h"
 #include "rules/spin_rule.h"
 #include "support/fixtures.h"
 

@@ -13,7 +13,6 @@ source "$here/atspi.sh"
 program=$1 data=$3
 
 start_xvfb
-trap 'stop_atspi; cleanup' EXIT
 start_atspi
 start_openbox
 # Strips that pay on every roll: a pineapple and a pair of grapes, so there is a win to double.

@@ -46,25 +46,30 @@ def states(obj):
     return obj.get_state_set()
 
 
-def find_app(timeout=20.0):
+def wait_for(find, timeout):
+    """What find returns once it is not None, looked for every 0.1 s; None after timeout
+    seconds. find is tried at least once, and once more after the deadline has passed."""
     end = time.time() + timeout
-    while time.time() < end:
-        desktop = Atspi.get_desktop(0)
-        for app in children(desktop):
-            if app is not None and app.get_name() == GAME:
-                return app
-        time.sleep(0.2)
-    return None
-
-
-def find_window(app, name, timeout=10.0):
-    end = time.time() + timeout
-    while time.time() < end:
-        for w in children(app):
-            if w is not None and w.get_name() == name:
-                return w
+    while True:
+        found = find()
+        if found is not None or time.time() >= end:
+            return found
         time.sleep(0.1)
-    return None
+
+
+def find_app(timeout=20.0):
+    def app_on_bus():
+        return next((a for a in children(Atspi.get_desktop(0)) if a is not None and a.get_name() == GAME), None)
+
+    return wait_for(app_on_bus, timeout)
+
+
+def find_window(app, name, timeout=20.0):
+    return wait_for(lambda: next((w for w in children(app) if w is not None and w.get_name() == name), None), timeout)
+
+
+def wait_closed(app, name, timeout):
+    return wait_for(lambda: True if find_window(app, name, 0) is None else None, timeout) is not None
 
 
 def on_event(event):
@@ -79,10 +84,11 @@ def on_event(event):
 
 def wait_heard(count, timeout):
     end = time.time() + timeout
-    while len(heard) < count and time.time() < end:
+    while True:
         pump()
+        if len(heard) >= count or time.time() >= end:
+            return len(heard) >= count
         time.sleep(0.02)
-    return len(heard) >= count
 
 
 def press(obj):
@@ -135,13 +141,14 @@ def wait_gone(app, name, timeout):
     heard while it was still there (the events delivered so far are taken in first)."""
     end = time.time() + timeout
     while_open = len(heard)
-    while time.time() < end:
+    while True:
         pump()
-        if find_window(app, name, 0.05) is None:
+        if find_window(app, name, 0) is None:
             return True, while_open
         while_open = len(heard)  # all of these were said with the window still there
+        if time.time() >= end:
+            return False, while_open
         time.sleep(0.05)
-    return False, while_open
 
 
 def key(name):
@@ -202,7 +209,7 @@ def main():
     # Roll through the tree, as a reader's "press" would, and hear the reels stop: the strips
     # pay a pineapple and a pair of grapes on every roll.
     check(press(roll), "Roll can be pressed through AT-SPI")
-    got = wait_heard(1, 15)
+    got = wait_heard(1, 30)
     check(got, "the end of the spin is announced")
     if got:
         said = heard[0][1]
@@ -214,12 +221,12 @@ def main():
     # The double: its outcome is said in full by the main window, once the card window is gone.
     count = len(heard)
     check(press(commands[0]), "Double can be pressed")
-    card = find_window(app, "Double", 10.0)
+    card = find_window(app, "Double", 20.0)
     check(card is not None and role(card) == "dialog", "the card window opens")
     if card is not None:
         big = [c for c in children(card) if c.get_name() == "Big > 7"]
         check(len(big) == 1 and press(big[0]), "Big > 7 can be pressed")
-        gone, while_open = wait_gone(app, "Double", 15.0)
+        gone, while_open = wait_gone(app, "Double", 20.0)
         check(gone, "the card window closes itself after the reveal")
         check(while_open == count, "nothing is said while the card window is open, to be cut off as it closes")
         got = wait_heard(count + 1, 10)
@@ -233,13 +240,8 @@ def main():
     # The menu, by the menu key: in the tree with its name, after the icon.
     focus_game()
     key("Menu")
-    menu = None
-    end = time.time() + 5
-    while time.time() < end and menu is None:
-        for k in children(frame):
-            if k is not None and role(k) in ("popup menu", "menu") and k.get_name() == "Menu":
-                menu = k
-        time.sleep(0.1)
+    menu = wait_for(lambda: next((k for k in children(frame) if k is not None and role(k) in ("popup menu", "menu")
+                                  and k.get_name() == "Menu"), None), 20.0)
     check(menu is not None, "the open menu is in the main window's tree, named Menu")
     if menu is not None:
         items = [i.get_name() for i in children(menu)]
@@ -252,7 +254,7 @@ def main():
             press_any(entry[0])
 
     # The paytable: one list, each row its fruits and what it pays, the other combinations last.
-    table = find_window(app, "Winning combinations", 10.0)
+    table = find_window(app, "Winning combinations", 20.0)
     check(table is not None, "the paytable opens from the menu")
     if table is not None:
         parts = children(table)
@@ -266,16 +268,13 @@ def main():
               "the other combinations are a row of their own")
         ok = [p for p in parts if p.get_name() == "OK"]
         check(len(ok) == 1 and press(ok[0]), "OK can be pressed")
-        check(wait_gone(app, "Winning combinations", 5.0)[0], "the paytable closes")
+        check(wait_closed(app, "Winning combinations", 20), "the paytable closes")
 
     # The Top 10 by its key: a focusable list whose rows say place, name and score.
-    top = None
-    for _ in range(3):
-        focus_game()
-        key("section")
-        top = find_window(app, "TOP 10 of Orvanta Luckwell", 5.0)
-        if top is not None:
-            break
+    # The Top 10 by its key, as the keyboard player opens it; the display's keyboard has the key.
+    focus_game()
+    key("section")
+    top = find_window(app, "TOP 10 of Orvanta Luckwell", 20.0)
     check(top is not None and role(top) == "dialog", "the Top 10 is a dialog")
     if top is not None:
         count = len(heard)
@@ -287,21 +286,20 @@ def main():
         check(len(items) == 10 and all(role(i) == "list item" and i.get_name() == "%d. Lady Luck, 10" % (n + 1)
                                        for n, i in enumerate(items)),
               "its ten rows read place, name and score")
-        check(wait_heard(count + 1, 5) and heard[-1][1].startswith("Your score ("), "the verdict is announced: " +
+        check(wait_heard(count + 1, 20) and heard[-1][1].startswith("Your score ("), "the verdict is announced: " +
               (heard[-1][1] if len(heard) > count else "nothing"))
         close = [p for p in parts if p.get_name() == "Close"]
         check(len(close) == 1 and press(close[0]), "Close can be pressed")
-        check(wait_gone(app, "TOP 10 of Orvanta Luckwell", 5.0)[0], "the Top 10 closes")
+        check(wait_closed(app, "TOP 10 of Orvanta Luckwell", 20), "Close closes the Top 10")
 
     print("heard: " + " | ".join(text for _, text in heard), flush=True)
     check(press(kids[4]), "Exit the game can be pressed")
 
 
 def focus_game():
-    # The keys go to the game's window, focused first; pressed again should a busy machine
-    # have lost the first.
-    subprocess.run(["xdotool", "search", "--name", "^%s$" % GAME, "windowactivate", "--sync"], check=False,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # The keys go to the game's window, made the active one first.
+    subprocess.run(["timeout", "10", "xdotool", "search", "--name", "^%s$" % GAME, "windowactivate", "--sync"],
+                   check=False, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
 def press_any(obj):

@@ -18,28 +18,23 @@ start_openbox
 start_pulse
 ORCA_PID=""
 log="$E2E_TMP/orca.log"
+orca_ended() { ! kill -0 "$ORCA_PID" 2>/dev/null; }
 stop_orca() {
     # Orca writes its log as it goes; an interrupt lets it say goodbye and close the file.
-    [ -n "$ORCA_PID" ] && kill -INT "$ORCA_PID" 2>/dev/null
-    local deadline=$((SECONDS + 5))
-    while [ -n "$ORCA_PID" ] && kill -0 "$ORCA_PID" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.1; done
-    [ -n "$ORCA_PID" ] && kill "$ORCA_PID" 2>/dev/null
+    [ -n "$ORCA_PID" ] || return 0
+    kill -INT "$ORCA_PID" 2>/dev/null
+    wait_until 5 orca_ended || kill "$ORCA_PID" 2>/dev/null
     ORCA_PID=""
 }
-trap 'stop_orca; stop_atspi; cleanup' EXIT
+trap 'stop_orca; cleanup' EXIT
 start_atspi
 
 # spoken: what Orca has said so far, one utterance a line (the keys it echoes included).
 spoken() { grep -a "SPEECH OUTPUT: '" "$log" 2>/dev/null | sed -e "s/^.*SPEECH OUTPUT: '//" -e "s/' *{.*$//"; }
-# said REGEX SECONDS: waits until Orca has said a whole utterance matching REGEX.
-said() {
-    local deadline=$((SECONDS + $2))
-    while [ "$SECONDS" -lt "$deadline" ]; do
-        spoken | grep -qE -- "^$1\$" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+# has_said REGEX: whether Orca has said a whole utterance matching REGEX.
+has_said() { spoken | grep -qE -- "^$1\$"; }
+# said REGEX SECONDS: waits until it has.
+said() { wait_until "$2" has_said "$1"; }
 
 # Orca, its settings in this test's own home, with braille off (there is no braille display).
 # Its debug log is written through a buffer that only fills every few kilobytes; opened line
@@ -83,8 +78,9 @@ card="(Ace|[0-9]+|Jack|Queen|King) of (hearts|spades|diamonds|clubs)\\. (Won 26|
 xdotool key --clearmodifiers b
 if said "$card" 30; then
     pass "Orca says the card and its outcome in full: $(spoken | grep -E "^$card\$" | tail -n 1)"
-    # Let a cut show: whatever comes after the outcome within a few seconds would interrupt it.
-    end=$((SECONDS + 4)); while [ "$SECONDS" -lt "$end" ]; do sleep 0.2; done
+    # Let a cut show: whatever Orca says after the outcome within a few seconds would cut it.
+    said_after() { ! spoken | tail -n 1 | grep -qE "^$card\$"; }
+    wait_until 4 said_after
     last=$(spoken | tail -n 1)
     echo "$last" | grep -qE "^$card\$" && pass "nothing cuts the outcome off" || fail "said after the outcome: $last"
 else

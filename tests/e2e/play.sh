@@ -7,11 +7,16 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 program=$1 closer=$2 data=$3
 
-# md5 of a part of the screen: "W H X Y" of the window-relative area.
-area_hash() {
-    import -window root -crop "$1x$2+$((WX + $3))+$((WY + $4))" rgb:- 2>/dev/null | md5sum | cut -d' ' -f1
-}
 key() { xdotool key --clearmodifiers "$@"; }
+# The window's parts, as "W H X Y" relative to its corner: the reels, their top row (clear of
+# the blink of a win over the middle row), the money counter, the header line.
+reels() { area_hash 182 194 8 24; }
+top_row() { area_hash 182 60 8 24; }
+money() { area_hash 26 16 276 22; }
+header() { area_hash 200 16 30 0; }
+# still: waits until the reels have stood still for a second: the spin is over. A spin moves
+# them every few milliseconds; the second is for a busy machine that stops the game a while.
+still() { wait_steady 30 1 top_row >/dev/null; }
 
 start_xvfb
 # What the player would hear goes to a file: 44.1 kHz, 16-bit stereo.
@@ -19,65 +24,59 @@ export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$E2E_TMP/heard.raw"
 play="$E2E_TMP/play"; mkdir -p "$play"; cp "$data"/Rullat.txt "$data"/*.wav "$play"/
 start_app "$play" "$program"
 id=$(wait_window "Orvanta Luckwell") || { fail "main window never appeared"; cat "$E2E_TMP/app.log"; finish; }
-sleep 0.5
+wait_drawn "$id" || { fail "the main window was never drawn"; finish; }
 read -r WX WY _ _ < <(geometry "$id")
-xdotool windowfocus --sync "$id" 2>/dev/null
+focus "$id"
 
-reels=$(area_hash 182 194 8 24)
-key r; sleep 2.5
-[ "$(area_hash 182 194 8 24)" != "$reels" ] && pass "r rolls the reels" || fail "the reels did not move after r"
-reels=$(area_hash 182 194 8 24)
-key Return; sleep 2.5
-[ "$(area_hash 182 194 8 24)" != "$reels" ] && pass "Enter rolls the reels" || fail "the reels did not move after Enter"
+# Each roll is seen in the reels that move and in the bet taken from the money; the next key
+# waits for the spin to end, as a roll asked for during a spin is ignored.
+before=$(reels) cash=$(money)
+key r
+wait_changed 20 "$before" reels && wait_changed 5 "$cash" money && pass "r rolls the reels" \
+    || fail "the reels did not move after r"
+still || fail "the reels did not stop after r"
+before=$(reels) cash=$(money)
+key Return
+wait_changed 20 "$before" reels && wait_changed 5 "$cash" money && pass "Enter rolls the reels" \
+    || fail "the reels did not move after Enter"
+still || fail "the reels did not stop after Enter"
 
-title=$(area_hash 200 16 30 0)
-key h; sleep 0.3
-[ "$(area_hash 200 16 30 0)" != "$title" ] && pass "h changes the header" || fail "the header did not change after h"
-key c c; sleep 0.3
+title=$(header)
+key h
+wait_changed 10 "$title" header && pass "h changes the header" || fail "the header did not change after h"
+key c c # h and c step the header on, through all three modes: back to the game's title
 
-# "§" is not on the test display's keymap: xdotool maps it onto a spare key for the moment
-# of the press, and a busy program can read the key after the mapping is gone. So the key
-# is tried again, a few times, until the list is there.
-list=""
-for _ in 1 2 3; do
-    xdotool windowfocus --sync "$id" 2>/dev/null
-    key section
-    list=$(wait_window "TOP 10 of Orvanta Luckwell" 4) && break
-done
-if [ -n "$list" ]; then
+key section
+if list=$(wait_window "TOP 10 of Orvanta Luckwell" 20); then
     pass "§ opens the Top 10"
     screenshot top10
-    # Without a window manager the new window may not have the keyboard yet on a busy machine.
-    timeout 5 xdotool windowfocus --sync "$list" 2>/dev/null
+    focus "$list"
     key Escape
-    gone=no
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --name "^TOP 10 of Orvanta Luckwell\$" >/dev/null 2>&1 || { gone=yes; break; }
-        sleep 0.1
-    done
-    [ "$gone" = yes ] && pass "Escape closes the Top 10" || fail "Escape did not close the Top 10"
+    wait_gone "TOP 10 of Orvanta Luckwell" && pass "Escape closes the Top 10" || fail "Escape did not close the Top 10"
 else
     fail "§ did not open the Top 10"
 fi
 
-# A whole game at the highest bet, until the money runs out and the list opens.
-xdotool windowfocus --sync "$id" 2>/dev/null
+# A whole game at the highest bet, until the money runs out and the list opens. r is pressed
+# at the pace of the wait's look for the list, ten times a second: the program ignores it while
+# the reels spin, so the game goes on as fast as they do.
+focus "$id"
 key b b b b
 over=""
-for _ in $(seq 120); do
-    key r; sleep 1.4
-    if list=$(wait_window "TOP 10 of Orvanta Luckwell" 0.2); then over=yes; break; fi
-done
+game_over() { list=$(visible "TOP 10 of Orvanta Luckwell") || { key r; false; }; }
+wait_until 240 game_over && over=yes
 if [ -n "$over" ]; then
     pass "the game ends in the Top 10"
     screenshot game-over
-    xdotool windowfocus --sync "$list" 2>/dev/null
+    focus "$list"
+    # Enter adds the name when the score is good enough, and then closes the list; a score too
+    # small for the list keeps Add disabled and Enter does nothing, and Escape closes, asking
+    # nothing. The keys arrive in order: an Escape after a closed list goes to the main window,
+    # which has no command on it.
     key ctrl+a; xdotool type --delay 20 "Keyboard Player"
-    key Return; sleep 0.3; key Return; sleep 0.5
-    # A score too small for the list keeps Add disabled: Escape closes, asking nothing.
-    xdotool search --onlyvisible --name "^TOP 10 of Orvanta Luckwell\$" >/dev/null 2>&1 && { key Escape; sleep 0.5; }
-    xdotool search --onlyvisible --name "^TOP 10 of Orvanta Luckwell\$" >/dev/null 2>&1 \
-        && fail "the Top 10 stayed open" || pass "the Top 10 closes and a new game starts"
+    key Return Return Escape
+    wait_gone "TOP 10 of Orvanta Luckwell" && pass "the Top 10 closes and a new game starts" \
+        || fail "the Top 10 stayed open"
     screenshot new-game
 else
     fail "the money never ran out"

@@ -10,6 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 program=$1 closer=$2 data=$3
 
+# Keys 30 ms apart, as a quick typist presses them: each press a key event of its own.
 key() { xdotool key --clearmodifiers --delay 30 "$@"; }
 # times N KEY: presses KEY N times (none for 0).
 times() {
@@ -17,47 +18,15 @@ times() {
     for ((i = 0; i < $1; i++)); do keys+=("$2"); done
     [ ${#keys[@]} -eq 0 ] || key "${keys[@]}"
 }
-# focus ID: gives a window the keyboard, within a time limit.
-focus() { timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null; }
 # grab: a picture of the screen; colour X Y: "rrggbb" at a place on it.
 grab() { import -window root -depth 8 rgb:"$E2E_TMP/screen.rgb" 2>/dev/null; }
 colour() { od -An -tx1 -j $((($2 * 1024 + $1) * 3)) -N3 "$E2E_TMP/screen.rgb" 2>/dev/null | tr -d ' \n'; }
+# shows X Y RRGGBB: succeeds when the screen shows that colour at X,Y.
+shows() { grab && [ "$(colour "$1" "$2")" = "$3" ]; }
 # wait_colour X Y RRGGBB [SECONDS]: waits until the screen shows that colour at X,Y.
-wait_colour() {
-    local end=$((SECONDS + ${4:-10}))
-    while :; do
-        grab
-        [ "$(colour "$1" "$2")" = "$3" ] && return 0
-        [ $SECONDS -ge $end ] && return 1
-        sleep 0.1
-    done
-}
-# wait_drawn X Y [SECONDS]: waits until the screen is no longer black at X,Y.
-wait_drawn() {
-    local end=$((SECONDS + ${3:-10}))
-    while :; do
-        grab
-        [ "$(colour "$1" "$2")" != 000000 ] && return 0
-        [ $SECONDS -ge $end ] && return 1
-        sleep 0.1
-    done
-}
-# wait_gone NAME [SECONDS]: waits until no visible window has that name.
-wait_gone() {
-    local end=$((SECONDS + ${2:-10}))
-    while xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; do
-        [ $SECONDS -ge $end ] && return 1
-        sleep 0.1
-    done
-}
-# wait_menu [SECONDS]: waits for the popup menu, a second visible window on this display.
-wait_menu() {
-    local end=$((SECONDS + ${1:-10}))
-    until [ "$(xdotool search --onlyvisible --classname . 2>/dev/null | wc -l)" -ge 2 ]; do
-        [ $SECONDS -ge $end ] && return 1
-        sleep 0.1
-    done
-}
+wait_colour() { wait_until "${4:-10}" shows "$1" "$2" "$3"; }
+# settings_at X Y: succeeds when the settings window stands at X,Y, and keeps its place in SX SY.
+settings_at() { read -r SX SY _ _ < <(geometry "$settings") && [ "$SX,$SY" = "$1,$2" ]; }
 # The main window's places, relative to its top-left corner: the background between the first
 # two reels, the face of Roll beside its caption, the centres of the three middle-row cells.
 main_colour() { colour $((MX + $1)) $((MY + $2)); }
@@ -87,8 +56,8 @@ slots=(0 1 5 6 7 8 9 10 11 12)
 start_app "$play" "$program"
 id=$(wait_window "Orvanta Luckwell") || { fail "main window never appeared"; cat "$E2E_TMP/app.log"; finish; }
 read -r MX MY _ _ < <(geometry "$id")
-# Drawn means the game is taking input.
-wait_drawn $((MX + 150)) $((MY + 8)) || { fail "the main window was never drawn"; finish; }
+wait_drawn "$id" || { fail "the main window was never drawn"; finish; }
+grab
 [ "$(main_colour $BACK_X $BACK_Y)" != "$back" ] || fail "the built-in look already has the skin's colour"
 
 # Settings, from the menu of the title bar.
@@ -101,7 +70,7 @@ pass "the menu opens the settings window from the keyboard"
 # The settings window is as big as the main window and centred over it: moved aside, as a
 # player would, so that the main window can be watched.
 xdotool windowmove "$settings" 0 0
-for _ in $(seq 50); do read -r SX SY _ _ < <(geometry "$settings"); [ "$SX,$SY" = 0,0 ] && break; sleep 0.1; done
+wait_until 10 settings_at 0 0 || fail "the settings window did not move aside"
 focus "$settings"
 key alt+r
 creator=$(wait_window "New skin" 10) || { fail "C&reate a skin did not open the creator"; finish; }
@@ -136,7 +105,9 @@ done
 screenshot creator
 key Tab ctrl+a; xdotool type --delay 20 e2eskin
 key Tab Tab Tab Tab Tab space # past the lists and Select, onto Save
-for _ in $(seq 100); do [ -e "$play/e2eskin12.bmp" ] && break; sleep 0.1; done
+# Save writes the description first and the last slot's picture last; Escape, which closes the
+# creator, comes after it.
+wait_file "$play/e2eskin12.bmp" || fail "Save wrote no picture of the last slot"
 key Escape
 wait_gone "New skin" 10 && pass "Escape closes the creator" || fail "the creator stayed open after Escape"
 saved=$(cd "$play" && ls e2eskin*.bmp 2>/dev/null | sort | tr '\n' ' ')
@@ -160,8 +131,7 @@ screenshot settings-skin
 key alt+c
 wait_gone "Settings" 10 && pass "Close closes the settings window" || fail "the settings window stayed open"
 
-xdotool mousemove $((MX + 296)) $((MY + 8)); sleep 0.2
-xdotool click 1
+xdotool mousemove $((MX + 296)) $((MY + 8)) click 1
 wait_exit 10
 [ "$EXIT_CODE" = 0 ] && pass "X ends the program" || fail "after X: $EXIT_CODE"
 ini="$XDG_CONFIG_HOME/Orvanta.ini"

@@ -11,7 +11,7 @@ play="$E2E_TMP/play"; mkdir -p "$play"; cp "$data"/Rullat.txt "$data"/*.wav "$pl
 
 start_app "$play" "$program"
 if id=$(wait_window "Orvanta Luckwell"); then
-    sleep 0.5
+    wait_drawn "$id" || fail "the main window was never drawn"
     read -r x y w h < <(geometry "$id")
     [ "$w x $h" = "305 x 273" ] && pass "window is 305 x 273" || fail "window is $w x $h"
     [ "$x,$y" = "359,247" ] && pass "window is centred" || fail "window at $x,$y, not 359,247"
@@ -31,11 +31,11 @@ rm -f "$XDG_CONFIG_HOME/Orvanta.ini"
 empty="$E2E_TMP/empty"; mkdir -p "$empty"
 start_app "$empty" "$program"
 if id=$(wait_window "Orvanta Luckwell"); then
-    sleep 0.5
+    wait_drawn "$id" || fail "the message was never drawn"
     read -r x y w h < <(geometry "$id")
     [ "$w x $h" != "305 x 273" ] && pass "a message, not the machine, appears" || fail "the machine opened without its reel file"
     screenshot missing-reels
-    xdotool windowfocus --sync "$id" 2>/dev/null; xdotool key --clearmodifiers Return
+    focus "$id"; xdotool key --clearmodifiers Return
     wait_exit 10
     [ "$EXIT_CODE" != running ] && pass "program ends after the message (exit $EXIT_CODE)" || fail "program still running after OK"
     [ ! -e "$XDG_CONFIG_HOME/Orvanta.ini" ] && pass "nothing written" || fail "settings were written"

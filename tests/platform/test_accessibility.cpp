@@ -11,7 +11,7 @@
 #include "core/skin.h"
 #include "platform/accessibility.h"
 #include "platform/file_lists.h"
-#include "rules/accessible_names.h"
+#include "presentation/accessibility.h"
 #include "side/top10.h"
 #include "side/tuplanta.h"
 #include "side/voitot.h"

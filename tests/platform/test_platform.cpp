@@ -1,10 +1,10 @@
 // The toolkit layer: picture identity and safe loading, the mouse rules of the controls,
 // counter captions and text decoding.
 
-#include "platform/controls.h"
 #include "platform/picture.h"
 #include "platform/sdl_services.h"
 #include "platform/text_file.h"
+#include "platform/widgets.h"
 #include "support/fakes.h"
 
 #include <QBuffer>

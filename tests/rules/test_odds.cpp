@@ -2,8 +2,8 @@
 // double-up, against figures worked out by hand and against solvers that know nothing of the
 // folds and shortcuts of the real computation.
 
+#include "presentation/odds_report.h"
 #include "rules/odds.h"
-#include "rules/odds_report.h"
 #include "rules/pay_rule.h"
 #include "rules/strip_file.h"
 

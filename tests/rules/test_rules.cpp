@@ -2,9 +2,9 @@
 // file, stored numbers, the card of the double-up, the Top 10 list, the scramble of its store,
 // and the file names of a skin.
 
+#include "presentation/folder_lists.h"
+#include "presentation/font_caption.h"
 #include "rules/double_up.h"
-#include "rules/folder_lists.h"
-#include "rules/font_caption.h"
 #include "rules/money.h"
 #include "rules/pay_rule.h"
 #include "rules/scramble.h"

@@ -1,5 +1,6 @@
 #include "support/fixtures.h"
 
+#include "controls/main_window_parts.h"
 #include "core/app_settings.h"
 #include "platform/file_lists.h"
 
@@ -44,7 +45,7 @@ void MachineFixture::writeStripFile(const QString& text)
 
 Hedelma& MachineFixture::create()
 {
-    window = std::make_unique<Hedelma>(*m_platform);
+    window = std::make_unique<Hedelma>(*m_platform, &mainWindowParts());
     window->setEndProgram([this] { ++programEnds; });
     return *window;
 }

@@ -1,11 +1,15 @@
-// The machine as a screen reader sees it. The names come from rules/accessible_names.h and the
-// hover help of rules/hover_help.h; the interfaces that carry them from platform/accessibility.h.
+// The machine as a screen reader sees it. The names come from presentation/accessibility.h and the
+// hover help of presentation/hover_help.h; the interfaces that carry them from platform/accessibility.h.
 
+#include "platform/accessibility.h"
 #include "core/app_settings.h"
 #include "core/hedelma.h"
-#include "platform/accessibility.h"
-#include "rules/accessible_names.h"
-#include "rules/hover_help.h"
+#include "core/window_parts.h"
+#include "presentation/accessibility.h"
+#include "presentation/hover_help.h"
+
+#include <QApplication>
+#include <QMenu>
 
 void Hedelma::setUpAccessibility()
 {
@@ -88,8 +92,14 @@ void Hedelma::menuMadeAccessible(QWidget* menu)
 bool Hedelma::menuKey(int KeyCode, int Shift)
 {
     const bool menu = KeyCode == Qt::Key_Menu || (KeyCode == Qt::Key_F10 && (Shift & 1) != 0);
-    if (menu)
-        showPopupMenuByKey();
+    if (menu) {
+        m_parts->showPopupMenu(*this);
+        // Opened by a key, the menu starts on its first entry, as menus opened from the
+        // keyboard do: a screen reader says it, and the arrows go on from there.
+        auto* opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (opened && !opened->activeAction() && !opened->actions().isEmpty())
+            opened->setActiveAction(opened->actions().constFirst());
+    }
     return menu;
 }
 

@@ -1,6 +1,6 @@
 // The names and sentences a screen reader says, without any window.
 
-#include "rules/accessible_names.h"
+#include "presentation/accessibility.h"
 
 #include <QtTest>
 
@@ -161,4 +161,4 @@ private Q_SLOTS:
 };
 
 QTEST_GUILESS_MAIN(TestAccessibleNames)
-#include "test_accessible_names.moc"
+#include "test_accessibility_text.moc"

@@ -1,4 +1,4 @@
-#include "rules/odds_report.h"
+#include "presentation/odds_report.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,9 +1,9 @@
-#include "platform/controls.h"
+#include "platform/widgets.h"
 
 #include "platform/accessibility.h"
 #include "platform/services.h"
 #include "platform/text_file.h"
-#include "rules/window_place.h"
+#include "presentation/window_place.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "rules/folder_lists.h"
+#include "presentation/folder_lists.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "rules/accessible_names.h"
+#include "presentation/accessibility.h"
 
 namespace a11y {
 

@@ -1,10 +1,10 @@
 // The rules behind the main window's own controls: the hover-help table, the header over the
 // background, the paytable's words and values, and where a dragged window may stand.
 
-#include "rules/hover_help.h"
+#include "presentation/hover_help.h"
+#include "presentation/paytable.h"
+#include "presentation/window_place.h"
 #include "rules/pay_rule.h"
-#include "rules/paytable.h"
-#include "rules/window_place.h"
 
 #include <QSet>
 #include <QtTest>

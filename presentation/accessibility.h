@@ -3,7 +3,7 @@
 // sentences announced when something happens that a sighted player sees at a glance.
 //
 // Plain text only: nothing here is ever shown as markup. The names and descriptions that are
-// also hover help come from rules/hover_help.h, so the two never drift apart.
+// also hover help come from presentation/hover_help.h, so the two never drift apart.
 
 #include <QString>
 #include <QStringList>

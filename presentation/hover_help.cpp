@@ -1,4 +1,4 @@
-#include "rules/hover_help.h"
+#include "presentation/hover_help.h"
 
 #include <array>
 

@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace windows {
+namespace window_kit {
 
 // The frame of the game's side windows: a title, a fixed border and no window buttons of
 // their own (each closes through its own controls).
@@ -45,4 +45,4 @@ template <typename W, typename Make> W& showModeless(QPointer<W>& slot, Make mak
     return *slot;
 }
 
-} // namespace windows
+} // namespace window_kit

@@ -1,4 +1,4 @@
-#include "rules/font_caption.h"
+#include "presentation/font_caption.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "rules/paytable.h"
+#include "presentation/paytable.h"
 
 namespace paytable {
 

@@ -1,4 +1,4 @@
-#include "rules/window_place.h"
+#include "presentation/window_place.h"
 
 #include <algorithm>
 #include <cmath>
