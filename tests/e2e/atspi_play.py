@@ -272,12 +272,12 @@ def main():
 
     # The Top 10 by its key: a focusable list whose rows say place, name and score.
     # The Top 10 by its key, as the keyboard player opens it; the display's keyboard has the key.
+    count = len(heard)
     focus_game()
     key("section")
     top = find_window(app, "TOP 10 of Orvanta Luckwell", 20.0)
     check(top is not None and role(top) == "dialog", "the Top 10 is a dialog")
     if top is not None:
-        count = len(heard)
         parts = children(top)
         rows = parts[0]
         check(role(rows) == "list" and rows.get_name() == "All time best scores"
@@ -286,8 +286,8 @@ def main():
         check(len(items) == 10 and all(role(i) == "list item" and i.get_name() == "%d. Lady Luck, 10" % (n + 1)
                                        for n, i in enumerate(items)),
               "its ten rows read place, name and score")
-        check(wait_heard(count + 1, 20) and heard[-1][1].startswith("Your score ("), "the verdict is announced: " +
-              (heard[-1][1] if len(heard) > count else "nothing"))
+        check(wait_heard(count + 1, 20) and heard[-1][1].startswith("Your score (") and heard[-1][0] == GAME,
+              "the verdict is announced, by the main window: " + (heard[-1][1] if len(heard) > count else "nothing"))
         close = [p for p in parts if p.get_name() == "Close"]
         check(len(close) == 1 and press(close[0]), "Close can be pressed")
         check(wait_closed(app, "TOP 10 of Orvanta Luckwell", 20), "Close closes the Top 10")
