@@ -11,8 +11,10 @@ void Hedelma::armDispatcher()
     const bool run = m_dispatcherHolds == 0 && (spin || AppSettings.Pad != 0);
     if (!run)
         Max->stop();
-    // Between spins the dispatcher has only the gamepad to poll, every 100 ms.
-    if (!spin)
+    // With the gamepad off, Max sleeps between spins and wakes at its rest interval. With it
+    // on, the interval the spin set stays until the pad's own step puts it back, so the first
+    // read after a spin comes on the next tick, not a whole rest interval later.
+    if (!spin && AppSettings.Pad == 0)
         Max->setInterval(100);
     if (run)
         Max->start();
