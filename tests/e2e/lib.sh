@@ -24,8 +24,6 @@ failures=0
 
 cleanup() {
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
-    [ -n "$OPENBOX_PID" ] && kill "$OPENBOX_PID" 2>/dev/null
-    [ -n "$PULSE_PID" ] && kill "$PULSE_PID" 2>/dev/null
     local pid
     for pid in "${CLEANUP_PIDS[@]}"; do kill "$pid" 2>/dev/null; done
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
@@ -77,17 +75,19 @@ xvfb_up() {
 start_openbox() {
     openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
     OPENBOX_PID=$!
-    local deadline=$((SECONDS + 15))
-    while [ "$SECONDS" -lt "$deadline" ]; do
-        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-            local wm
-            wm=$(xprop -root _NET_SUPPORTING_WM_CHECK | awk '{print $NF}')
-            xprop -id "$wm" _NET_WM_NAME 2>/dev/null | grep -q '"Openbox"' && return 0
-        fi
-        kill -0 "$OPENBOX_PID" 2>/dev/null || break
-        sleep 0.05
-    done
-    echo "could not start openbox"; cat "$E2E_TMP/openbox.log"; exit 1
+    CLEANUP_PIDS+=("$OPENBOX_PID")
+    if ! wait_until 15 openbox_up || ! kill -0 "$OPENBOX_PID" 2>/dev/null; then
+        echo "could not start openbox"; cat "$E2E_TMP/openbox.log"; exit 1
+    fi
+}
+
+# openbox_up: succeeds once openbox manages the display, or once it has ended (the caller
+# tells which).
+openbox_up() {
+    kill -0 "$OPENBOX_PID" 2>/dev/null || return 0
+    local wm
+    wm=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/ {print $NF}')
+    [ -n "$wm" ] && xprop -id "$wm" _NET_WM_NAME 2>/dev/null | grep -q '"Openbox"'
 }
 
 # start_pulse: a private PulseAudio server with one null sink, run as a plain child process
@@ -110,13 +110,29 @@ start_pulse() {
         -L "module-null-sink sink_name=luckwell_null rate=48000" \
         >/dev/null 2>&1 &
     PULSE_PID=$!
-    local deadline=$((SECONDS + 15))
-    while [ "$SECONDS" -lt "$deadline" ]; do
-        pactl list short sinks 2>/dev/null | grep -q luckwell_null && return 0
-        kill -0 "$PULSE_PID" 2>/dev/null || break
-        sleep 0.05
-    done
-    echo "could not start PulseAudio"; cat "$E2E_TMP/pulse.log" 2>/dev/null; exit 1
+    CLEANUP_PIDS+=("$PULSE_PID")
+    if ! wait_until 15 pulse_sink_up || ! kill -0 "$PULSE_PID" 2>/dev/null; then
+        echo "could not start PulseAudio"; cat "$E2E_TMP/pulse.log" 2>/dev/null; exit 1
+    fi
+    # A null sink that wakes from idle renders its largest latency (2 s) ahead at once, and
+    # every stream then lags, and drains, by what is left of it. A silent low-latency stream
+    # keeps it running in step, as a sound card would be. It ends with the server.
+    pacat --latency-msec=10 --raw /dev/zero >/dev/null 2>&1 &
+    if ! wait_until 15 pulse_in_step || ! kill -0 "$PULSE_PID" 2>/dev/null; then
+        echo "PulseAudio's null sink never came in step"; pactl list sinks; exit 1
+    fi
+}
+
+# pulse_sink_up: succeeds once the server started by start_pulse has its null sink, or once
+# it has ended (the caller tells which).
+pulse_sink_up() {
+    kill -0 "$PULSE_PID" 2>/dev/null || return 0
+    pactl list short sinks 2>/dev/null | grep -q luckwell_null
+}
+# pulse_in_step: the null sink's latency is down to a few buffers (or the server has ended).
+pulse_in_step() {
+    kill -0 "$PULSE_PID" 2>/dev/null || return 0
+    pactl list sinks 2>/dev/null | awk '/^[[:space:]]*Latency:/ {exit !($2 < 50000)}'
 }
 
 # start_app DIR PROGRAM: runs the game with DIR as its current folder.
