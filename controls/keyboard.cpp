@@ -13,6 +13,11 @@ void Hedelma::Key(int KeyAscii)
             Pitoa_MouseDown(k, 0, 0, 0, 0);
             return;
         }
+    // A lock's key while the locks are off: the player hears why nothing happened.
+    if (KeyAscii >= '1' && KeyAscii <= '3' && !spinning()) {
+        announce(a11y::locksNotAvailable());
+        return;
+    }
     switch (KeyAscii) {
     case 13:
     case 'r':
@@ -37,8 +42,10 @@ void Hedelma::Key(int KeyAscii)
         AppSettings.Header = next > 2 ? std::int16_t(0) : static_cast<std::int16_t>(next);
         static const char* names[3] = {QT_TR_NOOP("Header: Game title"), QT_TR_NOOP("Header: Skin title"),
                                        QT_TR_NOOP("Header: Help")};
-        if (AppSettings.Header >= 0)
+        if (AppSettings.Header >= 0) {
             SetHeader(tr(names[AppSettings.Header]));
+            announce(tr(names[AppSettings.Header]));
+        }
         return;
     }
     case 167: // "§"

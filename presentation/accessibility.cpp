@@ -120,12 +120,17 @@ QString rowText(const QStringList& fruits)
     return fruits.join(QStringLiteral(", "));
 }
 
-QString spinAnnouncement(const QStringList& middleRow, std::int64_t won)
+QString spinAnnouncement(const QStringList& middleRow, std::int64_t won, std::int64_t money, bool betDropped)
 {
-    const QString row = rowText(middleRow);
-    if (won <= 0)
-        return row;
-    return QCoreApplication::translate("AccessibleNames", "%1. Won %2").arg(row).arg(won);
+    QString said = rowText(middleRow);
+    if (won > 0)
+        said = QCoreApplication::translate("AccessibleNames", "%1. Won %2").arg(said).arg(won);
+    said += QStringLiteral(". ") +
+            counterAnnouncement(QCoreApplication::translate("AccessibleNames", "Money", "the money counter"),
+                                money);
+    if (betDropped)
+        said += QStringLiteral(". ") + QCoreApplication::translate("AccessibleNames", "Bet back to 1");
+    return said;
 }
 
 QString cardName(int suit, int value)
@@ -155,19 +160,87 @@ QString cardName(int suit, int value)
                                     .arg(face, suitName);
 }
 
-QString doubleUpAnnouncement(int suit, int value, bool won, std::int64_t lastWinAfter, std::int64_t stake)
+QString doubleUpAnnouncement(int suit, int value, bool won, std::int64_t lastWinAfter, std::int64_t stake,
+                             std::int64_t money)
 {
-    const QString card = cardName(suit, value);
+    QString said = cardName(suit, value);
     if (won)
-        return QCoreApplication::translate("AccessibleNames", "%1. Won %2").arg(card).arg(lastWinAfter);
-    if (stake > 0)
-        return QCoreApplication::translate("AccessibleNames", "%1. Lost %2").arg(card).arg(stake);
-    return QCoreApplication::translate("AccessibleNames", "%1. Lost").arg(card);
+        said = QCoreApplication::translate("AccessibleNames", "%1. Won %2").arg(said).arg(lastWinAfter);
+    else if (stake > 0)
+        said = QCoreApplication::translate("AccessibleNames", "%1. Lost %2").arg(said).arg(stake);
+    else
+        said = QCoreApplication::translate("AccessibleNames", "%1. Lost").arg(said);
+    return said + QStringLiteral(". ") +
+           counterAnnouncement(QCoreApplication::translate("AccessibleNames", "Money", "the money counter"),
+                               money);
 }
 
-QString top10Row(const QString& name, std::int64_t score)
+QString gameOver()
 {
-    return name + QStringLiteral(", ") + QString::number(score);
+    return QCoreApplication::translate("AccessibleNames", "Game over.");
+}
+
+QString newGameAnnouncement(std::int64_t money)
+{
+    return QCoreApplication::translate("AccessibleNames", "New game.") + u' ' +
+           counterAnnouncement(QCoreApplication::translate("AccessibleNames", "Money", "the money counter"),
+                               money);
+}
+
+QString noWinningsToTake()
+{
+    return QCoreApplication::translate("AccessibleNames", "No winnings to take");
+}
+
+QString nothingToDouble()
+{
+    return QCoreApplication::translate("AccessibleNames", "Nothing to double");
+}
+
+QString locksNotAvailable()
+{
+    return QCoreApplication::translate("AccessibleNames", "Locks not available");
+}
+
+QString twoLocksAtMost()
+{
+    return QCoreApplication::translate("AccessibleNames", "Two locks at most");
+}
+
+QString menuName()
+{
+    return QCoreApplication::translate("AccessibleNames", "Menu", "the menu icon");
+}
+
+QString paytableRow(const QStringList& fruits, int factor)
+{
+    // The first fruit as a name, the others as words of the sentence.
+    QStringList words;
+    for (qsizetype i = 0; i < fruits.size(); ++i)
+        words << (i == 0 ? fruits[i] : fruits[i].toLower());
+    return words.join(QStringLiteral(", ")) + QStringLiteral(": ") +
+           QCoreApplication::translate("AccessibleNames", "%1 times the bet").arg(factor);
+}
+
+QString otherCombinations(const QString& caption, const QStringList& firstFruits, const QString& text)
+{
+    return caption + u' ' + firstFruits.join(QStringLiteral(", ")) + QStringLiteral(". ") + text;
+}
+
+QString paytableListName()
+{
+    return QCoreApplication::translate("AccessibleNames", "Winning combinations");
+}
+
+QString swatchName(const QString& caption, const QString& hex)
+{
+    return counterName(caption) + QStringLiteral(": ") + hex.toUpper();
+}
+
+QString top10Row(int place, const QString& name, std::int64_t score)
+{
+    return QString::number(place) + QStringLiteral(". ") + name + QStringLiteral(", ") +
+           QString::number(score);
 }
 
 QString top10Entered(int row)

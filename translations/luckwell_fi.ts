@@ -230,6 +230,52 @@ Ikkuna menetti kehyksensä ja sai oman otsikkorivin, jota voi vetää minne taha
         <source>Added to the Top 10 at place %1</source>
         <translation>Lisätty Top 10 -listalle sijalle %1</translation>
     </message>
+    <message>
+        <source>Money</source>
+        <comment>the money counter</comment>
+        <translation>Rahat</translation>
+    </message>
+    <message>
+        <source>Bet back to 1</source>
+        <translation>Panos takaisin 1:een</translation>
+    </message>
+    <message>
+        <source>Game over.</source>
+        <translation>Peli päättyi.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Uusi peli.</translation>
+    </message>
+    <message>
+        <source>No winnings to take</source>
+        <translation>Ei lunastettavia voittoja</translation>
+    </message>
+    <message>
+        <source>Nothing to double</source>
+        <translation>Ei tuplattavaa</translation>
+    </message>
+    <message>
+        <source>Locks not available</source>
+        <translation>Lukitus ei käytössä</translation>
+    </message>
+    <message>
+        <source>Two locks at most</source>
+        <translation>Enintään kaksi lukitusta</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <comment>the menu icon</comment>
+        <translation>Valikko</translation>
+    </message>
+    <message>
+        <source>%1 times the bet</source>
+        <translation>%1 kertaa panos</translation>
+    </message>
+    <message>
+        <source>Winning combinations</source>
+        <translation>Voittoyhdistelmät</translation>
+    </message>
 </context>
 <context>
     <name>AppSettings</name>
@@ -347,6 +393,14 @@ Ikkuna menetti kehyksensä ja sai oman otsikkorivin, jota voi vetää minne taha
     <message>
         <source>Set text color</source>
         <translation>Valitse tekstin väri</translation>
+    </message>
+    <message>
+        <source>Blink colour</source>
+        <translation>Vilkkuväri</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Tekstin väri</translation>
     </message>
 </context>
 <context>
