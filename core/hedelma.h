@@ -10,6 +10,9 @@
 // machine calls none of them, it reaches the windows only through WindowParts
 // (core/window_parts.h), so core/ links and plays with no window library at all.
 
+#include "core/dispatcher.h"
+#include "core/skin_pictures.h"
+#include "core/sound_cues.h"
 #include "platform/picture.h"
 #include "platform/services.h"
 #include "platform/timer.h"
@@ -68,10 +71,12 @@ public:
     void setReelPosition(int k, int pos) { ReelPos[static_cast<size_t>(k)] = static_cast<std::int16_t>(pos); }
     const std::vector<int>& strip(int k) const { return m_strips[static_cast<size_t>(k)]; }
 
-    // --- skin (core/skin.cpp, the window's background in core/hedelma.cpp) ---
+    // --- skin (core/skin.cpp; the picture holders in core/skin_pictures.h) ---
     void ApplyButtonFaces();
-    Picture backgroundPicture() const { return m_background; }
-    void setBackgroundPicture(const Picture& p);
+    // The picture holders of the current skin and the built-in set: the background, But,
+    // Kuvio and Oripic.
+    SkinPictures& pictures() { return m_pictures; }
+    const SkinPictures& pictures() const { return m_pictures; }
 
     // --- spin (core/spin.cpp) ---
     void Pyöritä_Click(); // Roll
@@ -112,17 +117,13 @@ public:
     bool locksAvailable() const;
     void releaseAllHolds();
 
-    // --- when the dispatcher runs (core/dispatcher.cpp; its tick in core/hedelma.cpp) ---
+    // --- the dispatcher (core/dispatcher.h): Max, its interval and who holds it ---
+    // The Timer handler of Max: one tick of the dispatcher.
     void Max_Timer();
-    // Arms Max while its tick has work: a spin phase, or the gamepad poll with the gamepad on
-    // (then at 100 ms between spins); stops it otherwise. Called at Roll, at the end of a spin,
-    // when a side window lets go of it and when the gamepad setting changes.
-    void armDispatcher();
-    // The double-up and Top 10 windows stop Max while they are open and let it go on close.
-    void holdDispatcher();
-    void releaseDispatcher();
+    // Arming, holding and releasing Max, and its pace.
+    Dispatcher& dispatcher() { return m_dispatcher; }
 
-    // --- sound cues (core/hedelma.cpp) ---
+    // --- sound cues (core/sound_cues.h): each plays its wave file when the Sound setting is on ---
     void WChih();
     void WDou();
     void WClickDown();
@@ -202,12 +203,7 @@ public:
     PadArrow* Nuoli = nullptr;        // the gamepad arrow: hidden until a gamepad is used
     std::array<Picture, 2> Arw{};     // the arrow pointing down, and up
 
-    // Picture holders of the current skin and the built-in set.
-    std::array<Picture, 4> But{};
-    std::array<Picture, 8> Kuvio{};
-    std::array<Picture, 13> Oripic{};
-
-    Timer* Max = nullptr;
+    Timer* Max = nullptr; // the dispatcher's (m_dispatcher)
     Timer* Vaihe1 = nullptr;
     Timer* Vaihe2 = nullptr;
     Timer* Vaihe3 = nullptr;
@@ -225,7 +221,6 @@ private:
     void buildTitleBar();
     void wireControls();
     void loadBuiltInPictures();
-    void playCue(const char* waveFile);
     void phaseStep(int phase);
     void endOfSpin(const std::array<bool, 3>& held);
     bool readStripFile();
@@ -233,12 +228,13 @@ private:
 
     const Platform m_platform;
     WindowParts* const m_parts;
-    Picture m_background;
+    Dispatcher m_dispatcher; // made before the other timers: Max ticks first
+    SkinPictures m_pictures;
+    SoundCues m_cues;
     std::array<std::vector<int>, 3> m_strips;
     std::array<std::int16_t, 3> ReelPos{};
     std::int16_t StepCount = 0;
     bool m_unloaded = false;
-    int m_dispatcherHolds = 0; // side windows open that keep Max stopped
     std::function<void()> m_endProgram;
 
     // --- the windows' side (controls/, side/voitot.cpp, appearance/keys.cpp) ---

@@ -147,7 +147,7 @@ private Q_SLOTS:
 
         // Switched off in the settings: the dispatcher goes to sleep at once.
         AppSettings.Pad = 0;
-        w.armDispatcher();
+        w.dispatcher().arm();
         QCOMPARE(activeTimers(w), QStringList());
     }
 
@@ -186,7 +186,7 @@ private Q_SLOTS:
         QCOMPARE(w.Max->activeInterval(), 100);
 
         AppSettings.Pad = 0;
-        w.armDispatcher();
+        w.dispatcher().arm();
         {
             Top10 list(w);
             list.show();
