@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "controls/main_window_parts.h"
 #include "core/hedelma.h"
+#include "platform/desktop.h"
 #include "platform/file_lists.h"
 #include "platform/picture.h"
 #include "platform/qt_pickers.h"
@@ -10,7 +11,6 @@
 #include "platform/sdl_services.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QImageReader>
 #include <QStandardPaths>
 
@@ -35,10 +35,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvanta Luckwell"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.orvanta.luckwell"));
-    // The captions are placed for the metrics of these two faces; Liberation Sans has the
-    // same metrics and stands in where they are missing.
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    // The captions are placed for the metrics of the game's faces; the dialogs share them.
+    desktop::useGameFaces();
     QImageReader::setAllocationLimit(Picture::AllocationLimitMb);
 
     SdlSystem sdl;

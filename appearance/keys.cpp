@@ -9,8 +9,12 @@
 
 namespace {
 
+// The gamepad's note at the bottom wraps to three lines, which would run beside the Close
+// button at its first place (top 4080); the button stands below the note instead, and the
+// window is as much taller, with the same margin under the button.
 constexpr int WidthTwips = 4455;
-constexpr int HeightTwips = 4575;
+constexpr int CloseTopTwips = 3600 + 735;
+constexpr int HeightTwips = CloseTopTwips + 375 + 120;
 
 struct Line {
     int index;
@@ -57,7 +61,7 @@ Keys::Keys(Hedelma& main) : QDialog(&main, window_kit::SideWindow), m_main(main)
         HelpText[static_cast<size_t>(line.index)] = l;
     }
     Ok = new QPushButton(QStringLiteral("&Close"), this);
-    Ok->setGeometry(units::rect(2760, 4080, 1575, 375));
+    Ok->setGeometry(units::rect(2760, CloseTopTwips, 1575, 375));
     Ok->setFont(plain);
     Ok->setDefault(true);
     connect(Ok, &QPushButton::clicked, this, [this] { Ok_Click(); });

@@ -4,9 +4,11 @@
 // interval of the computed figure, or the benchmark says so and fails. Also times the
 // computation itself. Not a test; run from a build configured with -DLUCKWELL_BENCH=ON:
 //
-//     QT_QPA_PLATFORM=offscreen bench_odds [SPINS] [--clock] [--strips FILE] [--play never|best|betting]
+//     QT_QPA_PLATFORM=offscreen bench_odds [SPINS] [--clock] [--strips FILE]
+//         [--play never|best|betting|bestbetting]
 //
-// --play runs one of the three players alone.
+// --play runs one of the four players alone; the last holds and bets roll by roll as the best
+// play with a changing bet does.
 // --clock draws with the game's own generator, re-seeded from the clock before every draw, as
 // the spin does at every step (slower); by default a fixed-seed stream makes runs repeatable.
 
@@ -117,7 +119,7 @@ int main(int argc, char** argv)
         else if (args[i] == QStringLiteral("--strips") && i + 1 < args.size())
             stripPath = args[++i];
         else if (args[i] == QStringLiteral("--play") && i + 1 < args.size())
-            only = int(QStringList{"never", "best", "betting"}.indexOf(args[++i]));
+            only = int(QStringList{"never", "best", "betting", "bestbetting"}.indexOf(args[++i]));
         else
             spins = args[i].toLong();
     }
@@ -155,25 +157,28 @@ int main(int argc, char** argv)
     bool allInside = true;
     // Never holding; the best use of the holds; the same, betting the highest bet on the
     // rolls that hold and 1 on the others, through the Bet button.
-    for (int run = 0; run < 3; ++run) {
+    const odds::BettingPlay& betting = figures.bestBetting;
+    for (int run = 0; run < 4; ++run) {
         if (only >= 0 && run != only)
             continue;
-        const bool holding = run > 0, bettingUp = run == 2;
+        const bool holding = run > 0, bettingUp = run == 2, bestBetting = run == 3;
         Tally paid, hits, held, staked;
         timer.restart();
         for (long n = 0; n < spins; ++n) {
             w.Rahat->setValue(100);
             w.Voitettu->setValue(0);
             odds::HoldSet hold = 0;
+            const size_t at = size_t(model.index({w.reelPosition(0), w.reelPosition(1), w.reelPosition(2)}));
             if (holding && w.locksAvailable()) {
-                hold =
-                    bestHold[size_t(model.index({w.reelPosition(0), w.reelPosition(1), w.reelPosition(2)}))];
+                hold = bestBetting ? betting.hold[at] : bestHold[at];
                 for (int k = 0; k < 3; ++k)
                     if ((hold >> k) & 1u)
                         w.Pitoa_MouseDown(k, 1, 0, 0, 0);
             }
-            if (bettingUp) {
-                const int want = hold ? odds::HighestBet : 1;
+            if (bettingUp || bestBetting) {
+                const int want = bestBetting ? (hold ? betting.heldBet[at] : betting.plainBet[at])
+                                 : hold      ? odds::HighestBet
+                                             : 1;
                 for (int presses = 0; w.Panos->value() != want && presses < 10; ++presses)
                     w.Nosta_Click();
             }
@@ -192,10 +197,24 @@ int main(int argc, char** argv)
             held.add(hold ? 1 : 0);
         }
         const double seconds = double(timer.nsecsElapsed()) / 1e9;
-        static const char* const Names[3] = {"Never holding", "Best use of the holds",
-                                             "Best use of the holds, betting up on them"};
+        static const char* const Names[4] = {"Never holding", "Best use of the holds",
+                                             "Best use of the holds, betting up on them",
+                                             "Best play with the bet chosen roll by roll"};
         std::printf("%s, %ld spins through the machine (%s draws), %.0f s:\n", Names[run], spins,
                     clockDraws ? "clock" : "stream", seconds);
+        if (bestBetting) {
+            std::printf("  return           %.5f, computed %.5f\n", paid.mean() / staked.mean(),
+                        double(betting.returnOnStakes));
+            const double stake = 1 + (odds::HighestBet - 1) * double(betting.highBetRolls);
+            allInside =
+                report("paid a roll", paid, double(betting.returnOnStakes) * stake, "bestbetting_paid") &&
+                allInside;
+            allInside = report("staked a roll", staked, stake, "bestbetting_staked") && allInside;
+            allInside =
+                report("held rolls", held, double(betting.holdRolls), "bestbetting_held") && allInside;
+            allInside = report("hit rate", hits, double(betting.hitRate), "bestbetting_hits") && allInside;
+            continue;
+        }
         if (bettingUp) {
             // Both the payouts and the stakes a roll have means of their own; their ratio is
             // the return.

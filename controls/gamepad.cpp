@@ -45,8 +45,11 @@ void PadCursor::Gamepad_Step()
     // While a press of the pad is still being answered (a question, a menu, a side window),
     // or a menu or a window of the mouse's stands over this one, the pad waits: a held button
     // never opens a second of anything, and nothing is pressed behind the player's back.
-    if (m_padBusy || QApplication::activePopupWidget() || QApplication::activeModalWidget())
+    // It waits at the rest interval: the fast one a spin leaves is for the first read after it.
+    if (m_padBusy || QApplication::activePopupWidget() || QApplication::activeModalWidget()) {
+        w.dispatcher().runAtRest();
         return;
+    }
 
     pad::Reading r = readPad();
     // The first press only shows where the pad points.

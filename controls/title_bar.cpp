@@ -92,8 +92,6 @@ void TitleBar::setTitleBarColours(const QColor& back)
 {
     for (Label* l : {w.Otsike, w.Otsike1, w.Kutistetaan, w.Keskitetään, w.Poistutaan})
         l->setBackColor(glyphLit(l) && l != w.Otsike && l != w.Otsike1 ? plateUnder(back) : back);
-    // The filler's own "_" is never meant to be read.
-    w.Otsike1->setForeColor(back);
 }
 
 void TitleBar::Otsike_MouseDown(int Button, int Shift, float X, float Y)

@@ -30,8 +30,10 @@ void Dispatcher::arm()
     const bool run = m_holds == 0 && (spin || AppSettings.Pad != 0);
     if (!run)
         m_max->stop();
-    // Between spins the dispatcher has only the gamepad to poll, at the rest interval.
-    if (!spin)
+    // With the gamepad off, Max sleeps between spins and wakes at its rest interval. With it
+    // on, the interval the spin set stays until the pad's own step puts it back, so the first
+    // read after a spin comes on the next tick, not a whole rest interval later.
+    if (!spin && AppSettings.Pad == 0)
         m_max->setInterval(RestMs);
     if (run)
         m_max->start();

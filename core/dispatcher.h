@@ -3,8 +3,9 @@
 // running spin phase or, between spins with the gamepad on, polls the pad. Max is armed only
 // while one of those can happen, so an idle machine never wakes for nothing, and never while
 // a side window holds it. Its interval is fast (1 ms, which the timers round up to their
-// resolution) from phase 1 of a spin and while the gamepad moves the window; the gamepad's
-// own step puts it back at rest (100 ms).
+// resolution) from phase 1 of a spin and while the gamepad moves the window. With the gamepad
+// off it rests (100 ms) as soon as a spin ends; with it on, only the gamepad's own step puts it
+// back at rest, so the first read of the pad after a spin comes on the next tick.
 
 class Hedelma;
 class Timer;
@@ -26,9 +27,10 @@ public:
     // step with the gamepad on, else nothing to do: Max sleeps.
     void tick();
 
-    // Arms Max while its tick has work: a spin phase, or the gamepad poll with the gamepad on
-    // (then at the rest interval between spins); stops it otherwise. Called at Roll, at the
-    // end of a spin, when a side window lets go of it and when the gamepad setting changes.
+    // Arms Max while its tick has work: a spin phase, or the gamepad poll with the gamepad on;
+    // stops it otherwise, and with the gamepad off puts it at rest between spins. Called at
+    // Roll, at the end of a spin, when a side window lets go of it and when the gamepad
+    // setting changes.
     void arm();
     // The double-up and Top 10 windows stop Max while they are open and let it go on close;
     // holds nest, and Max runs again only when the last one is let go.

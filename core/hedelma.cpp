@@ -176,8 +176,6 @@ void Hedelma::buildTitleBar()
     // The header line shows skin titles from files: exactly as written, "&" and all.
     Otsike->setMnemonic(false);
     Otsike->setFit(Label::Fit::Elide);
-    // The filler's own "_" is never meant to be read.
-    Otsike1->setForeColor(systemColor(2));
 
     // Made last, so it stands over every other control.
     Nuoli = new PadArrow(this, 0);

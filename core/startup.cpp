@@ -54,8 +54,10 @@ bool Hedelma::Form_Load()
     for (int k = 0; k < 3; ++k)
         ReelPos[k] = static_cast<std::int16_t>(random.rnd() * StripLengths[k]);
 
+    // The machine is never shown without its reels: the message stands alone, centred on the
+    // screen, and owned by no window, so that no window of the machine is made behind it.
     if (!FileExists(StripFileName)) {
-        m_platform.messages.msgBox(this, stripFileMissingMessage(StripFileName, QDir::currentPath()),
+        m_platform.messages.msgBox(nullptr, stripFileMissingMessage(StripFileName, QDir::currentPath()),
                                    msgbox::OkOnly, GameTitle);
         return false;
     }
@@ -78,7 +80,7 @@ bool Hedelma::readStripFile()
         m_strips = std::move(*strips);
         return true;
     }
-    m_platform.messages.msgBox(this, std::get<QString>(loaded), msgbox::OkOnly, GameTitle);
+    m_platform.messages.msgBox(nullptr, std::get<QString>(loaded), msgbox::OkOnly, GameTitle);
     return false;
 }
 

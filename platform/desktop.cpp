@@ -2,8 +2,11 @@
 
 #include "platform/picture.h"
 #include "platform/services.h"
+#include "platform/units.h"
 
+#include <QApplication>
 #include <QBitmap>
+#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
@@ -11,6 +14,15 @@
 #include <QWidget>
 
 namespace desktop {
+
+void useGameFaces()
+{
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    const QFont dialogs = units::font(QStringLiteral("MS Sans Serif"), 8.25);
+    for (const char* dialog : {"QMessageBox", "QColorDialog", "QFontDialog"})
+        QApplication::setFont(dialogs, dialog);
+}
 
 QCursor handCursor()
 {

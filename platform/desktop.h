@@ -21,6 +21,12 @@ QCursor handCursor();
 // drawn in black.)
 QCursor titleCursor();
 
+// The faces the game's windows are laid out for, "Arial" and "MS Sans Serif", reached through
+// Liberation Sans, which has their metrics; and that face, at the size of the windows' own
+// buttons and texts, for the message boxes and the colour and font pickers, which would
+// otherwise take the desktop's face. Call once, after the application is made.
+void useGameFaces();
+
 // Pops the menu up at `at` in the window's coordinates, its left edge there, through the
 // service when there is one, else by Qt itself. Returns at once.
 void popup(PopupService* service, QMenu& menu, QWidget& window, QPoint at);

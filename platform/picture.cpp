@@ -96,8 +96,10 @@ Picture Picture::decode(const QByteArray& bytes)
         if (!essential)
             return {};
         data = std::move(*essential);
-    } else if (format == "jpeg" && !pictureguard::jpegWithinBounds(bytes)) {
-        return {};
+    } else if ((format == "jpeg" && !pictureguard::jpegWithinBounds(bytes)) ||
+               (format == "bmp" && !pictureguard::bmpComplete(bytes)) ||
+               (format == "xbm" && !pictureguard::xbmComplete(bytes))) {
+        return {}; // cut short, or past what the game decodes
     }
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);

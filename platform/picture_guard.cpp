@@ -131,11 +131,79 @@ bool jpegWithinBounds(const QByteArray& bytes)
             while (at + 1 < n &&
                    !(b[at] == 0xFF && b[at + 1] != 0x00 && !(b[at + 1] >= 0xD0 && b[at + 1] <= 0xD7)))
                 ++at;
+            // A file cut off in its last scan is not taken: libjpeg only warns, and fills
+            // what is missing with grey.
             if (at + 1 >= n)
-                return frame; // a file cut off in its last scan still shows what it holds
+                return false;
         }
     }
-    return frame && scans > 0;
+    return false; // no end of image: the file was cut short
+}
+
+bool bmpComplete(const QByteArray& bytes)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    if (n < 26 || b[0] != 'B' || b[1] != 'M')
+        return false;
+    const qint64 offBits = qFromLittleEndian<quint32>(b + 10);
+    const quint32 headerSize = qFromLittleEndian<quint32>(b + 14);
+    qint64 width = 0, height = 0;
+    quint32 bitCount = 0, compression = 0;
+    if (headerSize == 12) { // the oldest header: 16-bit sizes, never compressed
+        width = qFromLittleEndian<quint16>(b + 18);
+        height = qFromLittleEndian<quint16>(b + 20);
+        bitCount = qFromLittleEndian<quint16>(b + 24);
+    } else {
+        if (n < 30)
+            return false;
+        width = qFromLittleEndian<qint32>(b + 18);
+        height = qFromLittleEndian<qint32>(b + 22);
+        bitCount = qFromLittleEndian<quint16>(b + 28);
+        if (headerSize >= 20 && n >= 34)
+            compression = qFromLittleEndian<quint32>(b + 30);
+    }
+    const qint64 rows = height < 0 ? -height : height;
+    if (width < 0 || offBits > n)
+        return false;
+    enum : quint32 { Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3, AlphaBitFields = 6 };
+    if (compression == Rgb || compression == BitFields || compression == AlphaBitFields) {
+        const qint64 rowBytes = (width * bitCount + 31) / 32 * 4;
+        return offBits + rowBytes * rows <= n;
+    }
+    if (compression != Rle8 && compression != Rle4)
+        return true; // not ours to judge: the decoder takes it or not
+    // Run-length data: complete at its end-of-bitmap mark, or once every row has ended.
+    qint64 rowsEnded = 0;
+    qsizetype at = qsizetype(offBits);
+    while (n - at >= 2) {
+        const unsigned char count = b[at], value = b[at + 1];
+        at += 2;
+        if (count != 0)
+            continue; // a run of one colour
+        if (value == 0) {
+            ++rowsEnded;
+        } else if (value == 1) {
+            return true;
+        } else if (value == 2) {
+            if (n - at < 2)
+                return false;
+            rowsEnded += b[at + 1];
+            at += 2;
+        } else {
+            const qsizetype literal = compression == Rle8 ? value : (value + 1) / 2;
+            at += (literal + 1) / 2 * 2;
+            if (at > n)
+                return false;
+        }
+    }
+    return rowsEnded >= rows;
+}
+
+bool xbmComplete(const QByteArray& bytes)
+{
+    const qsizetype open = bytes.indexOf('{');
+    return open >= 0 && bytes.indexOf('}', open) > open;
 }
 
 } // namespace pictureguard

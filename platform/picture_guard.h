@@ -22,7 +22,16 @@ std::optional<QByteArray> essentialPng(const QByteArray& bytes);
 // The most scans a JPEG may have. Each scan of a progressive JPEG is one more pass over the
 // whole picture; the encoders in use write about ten.
 inline constexpr int MaxJpegScans = 64;
-// Whether the markers of a JPEG are well formed and its scans within MaxJpegScans.
+// Whether the markers of a JPEG are well formed, its scans within MaxJpegScans, and it
+// reaches its end-of-image marker.
 bool jpegWithinBounds(const QByteArray& bytes);
+
+// Whether a Windows bitmap holds all the pixel data its header announces: every row of an
+// uncompressed one, or the end of a run-length coded one. Qt's decoder takes a bitmap cut
+// short and leaves the missing rows black.
+bool bmpComplete(const QByteArray& bytes);
+
+// Whether an X bitmap's array of bits is closed; Qt's decoder fills a cut one with zeros.
+bool xbmComplete(const QByteArray& bytes);
 
 } // namespace pictureguard

@@ -114,6 +114,13 @@ QString textReport(const Figures& f, const QString& fileName)
                .arg(f.strips[1].size())
                .arg(f.strips[2].size())
                .arg(f.combinations);
+    const BettingPlay& b = f.bestBetting;
+    out << QStringLiteral("Can this machine be beaten? %1 The best play, holding on %2 of the rolls and")
+               .arg(b.returnOnStakes > 1 ? QStringLiteral("Yes.") : QStringLiteral("No."),
+                    percent(b.holdRolls))
+        << QStringLiteral("betting %1 or 1 roll by roll, gets back %2 of its stakes in the long run.")
+               .arg(HighestBet)
+               .arg(percent(b.returnOnStakes, 4));
     out << QString();
 
     QString head = left(QStringLiteral("Fruits on the strips"), 22);
@@ -223,6 +230,13 @@ QString textReport(const Figures& f, const QString& fileName)
     out << QStringLiteral("%1 of its stakes").arg(percent(f.bestPlay.returnBettingUp)) +
                (f.bestPlay.returnBettingUp > 1 ? QStringLiteral(": such a player wins in the long run.")
                                                : QStringLiteral("."));
+    out << QStringLiteral("With the holds chosen for the bet, and each roll's bet chosen from 1 to %1, the")
+               .arg(HighestBet);
+    out << QStringLiteral("best play gets back %1 of its stakes, holding on %2 of the rolls and")
+               .arg(percent(b.returnOnStakes, 4), percent(b.holdRolls));
+    out << QStringLiteral("betting %1 on %2 of the held rolls and %3 of the others, 1 on the rest.")
+               .arg(HighestBet)
+               .arg(percent(b.heldHighBets), percent(b.plainHighBets));
     if (f.bestPlay.returnToPlayer > f.greedyPlay.returnToPlayer + Probability(HoldPrecision))
         out << QStringLiteral(
                    "The best play passes on a hold worth less than it averages a roll, even one worth")
@@ -314,6 +328,15 @@ QByteArray jsonReport(const Figures& f, const QString& fileName)
     holdsJson[QStringLiteral("windowsShowPosition")] = f.windowsShowPosition;
     holdsJson[QStringLiteral("highestExpectedWin")] = playJson(f.greedyPlay);
     holdsJson[QStringLiteral("best")] = playJson(f.bestPlay);
+    const BettingPlay& b = f.bestBetting;
+    holdsJson[QStringLiteral("bestBetting")] =
+        QJsonObject{{QStringLiteral("returnOnStakes"), double(b.returnOnStakes)},
+                    {QStringLiteral("hitRate"), double(b.hitRate)},
+                    {QStringLiteral("heldRolls"), double(b.holdRolls)},
+                    {QStringLiteral("highBetRolls"), double(b.highBetRolls)},
+                    {QStringLiteral("heldRollsAtHighBet"), double(b.heldHighBets)},
+                    {QStringLiteral("otherRollsAtHighBet"), double(b.plainHighBets)},
+                    {QStringLiteral("highBet"), HighestBet}};
     QJsonArray choices;
     for (HoldSet h : HoldChoices)
         choices.append(holdKey(h));
@@ -327,7 +350,8 @@ QByteArray jsonReport(const Figures& f, const QString& fileName)
                                      {QStringLiteral("middleRow"), intArray(a.middleRow)},
                                      {QStringLiteral("expected"), expected},
                                      {QStringLiteral("best"), holdKey(a.best)},
-                                     {QStringLiteral("highestExpectedWin"), holdKey(a.greedy)}});
+                                     {QStringLiteral("highestExpectedWin"), holdKey(a.greedy)},
+                                     {QStringLiteral("bestBetting"), holdKey(a.bestBetting)}});
     }
     holdsJson[QStringLiteral("losingPositions")] = positions;
     root[QStringLiteral("holds")] = holdsJson;

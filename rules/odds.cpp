@@ -396,7 +396,140 @@ public:
         return changed;
     }
 
+    // The best play when every roll's bet may be anything from 1 to HighestBet, from the
+    // holds of the best flat play. It gets back the most per credit staked: the largest
+    // ratio r of what is paid to what is staked. For a given r, a roll is worth
+    // bet * (expected factor - r), and the bet changes no position, so every roll takes
+    // HighestBet where its expected factor beats r and 1 where it does not. The play is
+    // improved for the ratio of the play before until nothing changes (Dinkelbach's method
+    // over policy iteration); the last ratio is the best there is.
+    BettingPlay betting(std::vector<HoldSet>& policy)
+    {
+        const size_t n = static_cast<size_t>(m_n);
+        // The bet of a plain roll from each position, and of the held roll at each position.
+        std::vector<int> plainBet(n, 1), heldBet(n, HighestBet);
+        BettingPlay result = measureBetting(policy, plainBet, heldBet);
+        for (result.rounds = 1; result.rounds <= 100; ++result.rounds) {
+            const Probability r = result.returnOnStakes;
+            auto bestBet = [r](Probability e) { return e > r + Better ? HighestBet : 1; };
+            auto worth = [r](int bet, Probability e) { return Probability(bet) * (e - r); };
+            // Relative values w of the positions just after a plain roll, for the play as it
+            // stands; at its own ratio its gain per roll is nil.
+            int iterations = 0;
+            const Distribution spread = settledSpread(policy, iterations);
+            Distribution w(n, 0), plainNow(n), afterPlain;
+            std::array<Distribution, HoldChoices.size()> afterHold;
+            for (int round = 0; round < MaxIterations; ++round) {
+                afterPlain = m_model.expectAfterRoll(w, 0);
+                for (size_t x = 0; x < n; ++x)
+                    plainNow[x] = worth(plainBet[x], m_expected[0][x]) + afterPlain[x];
+                for (size_t c = 1; c < HoldChoices.size(); ++c)
+                    if (std::find(policy.begin(), policy.end(), HoldChoices[c]) != policy.end())
+                        afterHold[c] = m_model.expectAfterRoll(plainNow, HoldChoices[c]);
+                Distribution next(n);
+                Probability mean = 0;
+                for (size_t i = 0; i < n; ++i) {
+                    const size_t c = choiceOf(policy[i]);
+                    next[i] = c == 0 ? plainNow[i] : worth(heldBet[i], m_expected[c][i]) + afterHold[c][i];
+                    mean += spread[i] * next[i];
+                }
+                Probability change = 0;
+                for (size_t i = 0; i < n; ++i) {
+                    next[i] -= mean;
+                    change = std::max(change, std::fabs(next[i] - w[i]));
+                }
+                w.swap(next);
+                if (change < ValueSettled)
+                    break;
+            }
+            // Improve every choice on these values: the bets of the plain rolls, and at every
+            // losing position the hold with the bet of its held roll.
+            afterPlain = m_model.expectAfterRoll(w, 0);
+            for (size_t x = 0; x < n; ++x)
+                plainNow[x] = worth(plainBet[x], m_expected[0][x]) + afterPlain[x];
+            for (size_t c = 1; c < HoldChoices.size(); ++c)
+                afterHold[c] = m_model.expectAfterRoll(plainNow, HoldChoices[c]);
+            bool changed = false;
+            for (size_t x = 0; x < n; ++x) {
+                const int bet = bestBet(m_expected[0][x]);
+                changed = changed || bet != plainBet[x];
+                plainBet[x] = bet;
+            }
+            for (size_t i = 0; i < n; ++i) {
+                if (!losing(int(i)))
+                    continue;
+                auto valueOf = [&](size_t c) {
+                    if (c == 0)
+                        return worth(plainBet[i], m_expected[0][i]) + afterPlain[i];
+                    return worth(bestBet(m_expected[c][i]), m_expected[c][i]) + afterHold[c][i];
+                };
+                size_t best = choiceOf(policy[i]);
+                Probability bestValue = valueOf(best);
+                for (size_t c = 0; c < HoldChoices.size(); ++c) {
+                    const Probability v = valueOf(c);
+                    if (v > bestValue + Better) {
+                        best = c;
+                        bestValue = v;
+                    }
+                }
+                const int bet = best == 0 ? heldBet[i] : bestBet(m_expected[best][i]);
+                if (HoldChoices[best] != policy[i] || bet != heldBet[i]) {
+                    policy[i] = HoldChoices[best];
+                    heldBet[i] = bet;
+                    changed = true;
+                }
+            }
+            const int rounds = result.rounds;
+            result = measureBetting(policy, plainBet, heldBet);
+            result.rounds = rounds;
+            if (!changed)
+                break;
+        }
+        result.hold = policy;
+        result.plainBet = std::move(plainBet);
+        result.heldBet = std::move(heldBet);
+        return result;
+    }
+
 private:
+    // The long run of a play that holds by the policy and bets as given.
+    BettingPlay measureBetting(const std::vector<HoldSet>& policy, const std::vector<int>& plainBet,
+                               const std::vector<int>& heldBet) const
+    {
+        int iterations = 0;
+        const Distribution spread = settledSpread(policy, iterations);
+        // Where the plain rolls start: after the held roll, or where the plain roll before ended.
+        const Distribution start = afterHolds(spread, policy);
+        Probability paid = 0, staked = 0, hits = 0, held = 0, high = 0, heldHigh = 0;
+        for (size_t x = 0; x < start.size(); ++x) {
+            staked += start[x] * plainBet[x];
+            paid += start[x] * plainBet[x] * m_expected[0][x];
+            hits += start[x] * m_hitChance[0][x];
+            high += plainBet[x] == HighestBet ? start[x] : 0;
+        }
+        const Probability plainHigh = high;
+        for (size_t i = 0; i < spread.size(); ++i) {
+            if (policy[i] == 0)
+                continue;
+            const size_t c = choiceOf(policy[i]);
+            held += spread[i];
+            staked += spread[i] * heldBet[i];
+            paid += spread[i] * heldBet[i] * m_expected[c][i];
+            hits += spread[i] * m_hitChance[c][i];
+            heldHigh += heldBet[i] == HighestBet ? spread[i] : 0;
+        }
+        high += heldHigh;
+        const Probability rolls = 1 + held; // per cycle
+        BettingPlay play;
+        play.returnOnStakes = paid / staked;
+        play.hitRate = hits / rolls;
+        play.holdRolls = held / rolls;
+        play.highBetRolls = high / rolls;
+        play.heldHighBets = held > 0 ? heldHigh / held : 0;
+        play.plainHighBets = plainHigh; // one plain roll a cycle
+        return play;
+    }
+
     Distribution afterHolds(const Distribution& spread, const std::vector<HoldSet>& policy) const
     {
         Distribution out(spread.size(), 0);
@@ -514,6 +647,9 @@ Figures compute(const Strips& strips, std::array<int, 3> bounds)
         ++f.improvementRounds;
     for (HoldAdvice& a : f.advice)
         a.best = policy[static_cast<size_t>(a.position)];
+    f.bestBetting = run.betting(policy);
+    for (HoldAdvice& a : f.advice)
+        a.bestBetting = policy[static_cast<size_t>(a.position)];
 
     // The double-up: the better of the two guesses.
     f.cardValues = doubleup::valueOf(std::nextafter(1.0, 0.0)) - doubleup::valueOf(0.0) + 1;

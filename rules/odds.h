@@ -110,7 +110,8 @@ struct HoldAdvice {
     std::array<int, 3> middleRow{};                         // the fruits it shows on the pay line
     std::array<Probability, HoldChoices.size()> expected{}; // expected factor of the roll, per choice
     HoldSet best = 0;                                       // the choice of the best long-run play
-    HoldSet greedy = 0; // the choice with the highest expected win of this one roll
+    HoldSet greedy = 0;      // the choice with the highest expected win of this one roll
+    HoldSet bestBetting = 0; // the choice of the best play when the bet may change
 };
 
 // Bet runs from 1 to this.
@@ -123,6 +124,22 @@ struct HoldPlay {
     Probability hitRate = 0;   // the share of rolls that pay
     Probability holdRolls = 0; // the share of rolls that hold a reel
     int iterations = 0;        // rolls the solver followed until the spread settled
+};
+
+// The best play when the bet may change from roll to roll: the holds and the bet of every
+// roll chosen to get back the most per credit staked, in the long run.
+struct BettingPlay {
+    Probability returnOnStakes = 0; // all that is paid over all that is staked
+    Probability hitRate = 0;        // the share of rolls that pay
+    Probability holdRolls = 0;      // the share of rolls that hold a reel
+    Probability highBetRolls = 0;   // the share of rolls staked at HighestBet (the rest at 1)
+    Probability heldHighBets = 0;   // of the held rolls, the share staked at HighestBet
+    Probability plainHighBets = 0;  // of the other rolls, the same
+    int rounds = 0;                 // rounds of improving the play from the best flat one
+    // The play itself, by position: the hold after a plain losing roll there, the bet of a
+    // plain roll from there, and the bet of the held roll from there.
+    std::vector<HoldSet> hold;
+    std::vector<int> plainBet, heldBet;
 };
 
 struct Figures {
@@ -147,6 +164,8 @@ struct Figures {
     HoldPlay greedyPlay;            // always the choice with the highest expected win
     HoldPlay bestPlay;              // the best long-run play
     int improvementRounds = 0;      // rounds of improving the play from the greedy one
+    // The bet chosen roll by roll as well: whether this machine can be beaten.
+    BettingPlay bestBetting;
 
     // The double-up: the card values a guess wins on, of all values.
     int doubleWinningValues = 0;

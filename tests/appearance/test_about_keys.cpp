@@ -3,9 +3,11 @@
 
 #include "appearance/about.h"
 #include "appearance/keys.h"
+#include "platform/desktop.h"
 #include "support/fixtures.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -164,11 +166,12 @@ private Q_SLOTS:
 
     void keysListsEveryShortcutAsWritten()
     {
+        desktop::useGameFaces(); // the texts wrap as they do in the program
         MachineFixture m;
         QVERIFY(m.load());
         Keys k(*m.window);
         QCOMPARE(k.windowTitle(), QStringLiteral("Keys"));
-        QCOMPARE(k.size(), QSize(297, 305));
+        QCOMPARE(k.size(), QSize(297, 322));
         const QStringList texts{
             "This game has some shortcut keys and also a support for gamepads. Here's a list of all "
             "supported keys:",
@@ -192,6 +195,15 @@ private Q_SLOTS:
         }
         QVERIFY(k.Ok->isDefault());
         QCOMPARE(k.Ok->text(), QStringLiteral("&Close"));
+        // Every text as it wraps stays inside the window and clear of the Close button.
+        for (const Label* l : k.HelpText) {
+            const QRect lines =
+                QFontMetrics(l->captionFont())
+                    .boundingRect(QRect(l->pos(), QSize(l->width(), 10000)),
+                                  Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, l->caption());
+            QVERIFY2(!lines.intersects(k.Ok->geometry()), qPrintable(l->caption()));
+            QVERIFY2(k.rect().contains(lines), qPrintable(l->caption()));
+        }
     }
 
     void keysOpensOnceAndComesForward()

@@ -19,8 +19,11 @@
 
 namespace {
 
-// A skin of the given slots, solid colours, and its description.
-QString writeSkin(const QString& folder, const QString& name, const QByteArray& title, QList<int> slots)
+// A skin of the given slots, solid colours, and its description; the files' extensions as
+// the game writes them unless others are given.
+QString writeSkin(const QString& folder, const QString& name, const QByteArray& title, QList<int> slots,
+                  const QString& pictureEnd = QStringLiteral(".bmp"),
+                  const QString& descriptionEnd = QStringLiteral(".rlk"))
 {
     const QString base = skinBasePath(folder, name);
     for (int slot : slots) {
@@ -29,9 +32,9 @@ QString writeSkin(const QString& folder, const QString& name, const QByteArray& 
                                : QSize(50, 50),
                    QImage::Format_RGB32);
         img.fill(QColor(20 + slot * 15, 200 - slot * 10, 90));
-        img.save(skinPictureFile(base, slot), "BMP");
+        img.save(base + QString::number(slot) + pictureEnd, "BMP");
     }
-    QFile f(skinDescriptionFile(base));
+    QFile f(base + descriptionEnd);
     f.open(QIODevice::WriteOnly);
     f.write(title);
     return base;
@@ -167,6 +170,44 @@ private Q_SLOTS:
         QCOMPARE(AppSettings.SkinFile, base);
         QCOMPARE(storedFor(m, "SkinFile"), QStringLiteral("<missing>"));
         QVERIFY(a.isVisible());
+    }
+
+    void aSkinIsFoundWhateverTheCaseOfItsFileNames_data()
+    {
+        QTest::addColumn<QString>("description"); // the description file as it lies in the folder
+        QTest::addColumn<QString>("pictureEnd");  // what follows the slot number of each picture
+        QTest::newRow("all in capitals") << QStringLiteral("NIGHT.RLK") << QStringLiteral(".BMP");
+        QTest::newRow("capital extensions") << QStringLiteral("Night.RLK") << QStringLiteral(".BMP");
+        QTest::newRow("mixed extensions") << QStringLiteral("Night.Rlk") << QStringLiteral(".Bmp");
+        QTest::newRow("pictures alone in capitals") << QStringLiteral("night.rlk") << QStringLiteral(".BMP");
+    }
+    void aSkinIsFoundWhateverTheCaseOfItsFileNames()
+    {
+        QFETCH(QString, description);
+        QFETCH(QString, pictureEnd);
+        MachineFixture m;
+        QVERIFY(m.load());
+        Hedelma& w = *m.window;
+        const QDir folder(m.configDir());
+        const QString name = description.left(description.size() - 4);
+        writeSkin(folder.path(), name, "Night shift\r\n", allSlots(), pictureEnd, description.right(4));
+        AppSettings.SkinDir = folder.path();
+        Asetukset a(w);
+        a.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&a));
+        QCOMPARE(a.lists->Fi->fileNames(), QStringList{description});
+        a.lists->Fi->setFocus();
+        a.lists->Fi->setCurrentRow(0);
+        QTest::keyClick(a.lists->Fi, Qt::Key_Return);
+        QCOMPARE(AppSettings.SkinFile, folder.filePath(name));
+        QCOMPARE(AppSettings.SkinName, QStringLiteral("Night shift"));
+        QCOMPARE(a.Skin->text(), AppSettings.SkinName);
+        QVERIFY(!(w.pictures().background() == w.pictures().Oripic(0)));
+        for (size_t i = 0; i < 4; ++i)
+            QVERIFY(!(w.pictures().But(i) == w.pictures().Oripic(i + 1)));
+        for (size_t i = 0; i < 8; ++i)
+            QVERIFY(!(w.pictures().Kuvio(i) == w.pictures().Oripic(i + 5)));
+        QVERIFY(w.Pyöritä->picture() == w.pictures().But(0));
     }
 
     void setDefaultRestoresTheBuiltInSkinAndEmptiesSkinFile()

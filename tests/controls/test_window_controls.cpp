@@ -6,12 +6,15 @@
 #include "controls/popups.h"
 #include "controls/title_bar.h"
 #include "core/app_settings.h"
+#include "platform/desktop.h"
 #include "presentation/hover_help.h"
 #include "support/fixtures.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QMenu>
+#include <QPainter>
 #include <QtTest>
 
 namespace {
@@ -412,11 +415,14 @@ private Q_SLOTS:
         Hedelma& w = m.w();
         w.move(100, 100);
         QWidget* grip = filler ? static_cast<QWidget*>(w.Otsike1) : w.Otsike;
+        // The filler's "_" is title-bar text, as the glyphs are, before, during and after.
+        QCOMPARE(w.Otsike1->foreColor(), systemColor(9));
         const QPoint start = m.at(grip, filler ? QPoint(20, 8) : QPoint(60, 8));
         QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, start);
         QCOMPARE(int(TitleBar::of(w).DragX), filler ? (20 - 25) * 15 : 60 * 15);
         QCOMPARE(w.Otsike->foreColor(), systemColor(15));
         QCOMPARE(w.Otsike1->backColor(), systemColor(3));
+        QCOMPARE(w.Otsike1->foreColor(), systemColor(9));
         QCOMPARE(w.Poistutaan->backColor(), systemColor(3));
         QCOMPARE(w.Otsike->cursor().shape(), Qt::BitmapCursor);
         QCOMPARE(w.Otsike->cursor().hotSpot(), QPoint(0, 0));
@@ -431,6 +437,7 @@ private Q_SLOTS:
         QCOMPARE(w.Otsike->foreColor(), systemColor(9));
         QCOMPARE(w.Otsike->backColor(), systemColor(2));
         QCOMPARE(w.Kutistetaan->backColor(), systemColor(2));
+        QCOMPARE(w.Otsike1->foreColor(), systemColor(9));
         QCOMPARE(w.Otsike->cursor().shape(), w.cursor().shape());
     }
 
@@ -667,6 +674,71 @@ private Q_SLOTS:
         QCOMPARE(listed, quitList ? QStringLiteral("TOP 10 of Orvanta Luckwell") : QString());
         QSettings ini(m.settingsFile(), QSettings::IniFormat);
         QCOMPARE(ini.value(QStringLiteral("Luckwell/Header")).toString(), QStringLiteral("2"));
+    }
+
+    // Last: it sets the program's faces for the rest of the run.
+    void eachCounterStandsInTheMiddleOfItsBox_data()
+    {
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<int>("counter"); // 0 Money .. 4 Bet
+        static const char* const Names[] = {"Money", "Last", "Won", "Total", "Bet"};
+        for (int scale : {1, 2})
+            for (int c = 0; c < 5; ++c)
+                QTest::newRow(qPrintable(QStringLiteral("%1 at %2x").arg(QLatin1String(Names[c])).arg(scale)))
+                    << scale << c;
+    }
+    void eachCounterStandsInTheMiddleOfItsBox()
+    {
+        QFETCH(int, scale);
+        QFETCH(int, counter);
+        desktop::useGameFaces();
+        MachineFixture m;
+        QVERIFY(m.load());
+        Hedelma& w = *m.window;
+        const Label* label = std::array<Label*, 5>{w.Rahat, w.Viime, w.Voitettu, w.Yhteen,
+                                                   w.Panos}[static_cast<size_t>(counter)];
+        QImage shot(w.size() * scale, QImage::Format_RGB32);
+        shot.setDevicePixelRatio(scale);
+        w.render(&shot);
+        auto dark = [&](int x, int y) { return qGray(shot.pixel(x, y)) < 150; };
+        // The number's ink, inside its label.
+        const QRect at(label->geometry().topLeft() * scale, label->geometry().size() * scale);
+        QRect ink;
+        for (int y = at.top(); y <= at.bottom(); ++y)
+            for (int x = at.left(); x <= at.right(); ++x)
+                if (dark(x, y))
+                    ink |= QRect(x, y, 1, 1);
+        QVERIFY(!ink.isEmpty());
+        // The box's rim: the first pixel of its brown edge outward from the ink on each side
+        // (the ink is grey, the box and the panel around it far lighter).
+        auto edge = [&](QPoint p) {
+            const QRgb c = shot.pixel(p);
+            return qRed(c) - qBlue(c) > 40 && qGray(c) < 215;
+        };
+        auto rim = [&](QPoint from, QPoint step) {
+            QPoint p = from + step;
+            for (int n = 0; n < 20 * scale && shot.rect().contains(p) && !edge(p); ++n)
+                p += step;
+            return p;
+        };
+        const QPoint middle = ink.center();
+        const int left = rim({ink.left(), middle.y()}, {-1, 0}).x(),
+                  right = rim({ink.right(), middle.y()}, {1, 0}).x(),
+                  top = rim({middle.x(), ink.top()}, {0, -1}).y(),
+                  bottom = rim({middle.x(), ink.bottom()}, {0, 1}).y();
+        const QString where = QStringLiteral("ink %1..%2 x %3..%4, box %5..%6 x %7..%8")
+                                  .arg(ink.left())
+                                  .arg(ink.right())
+                                  .arg(ink.top())
+                                  .arg(ink.bottom())
+                                  .arg(left)
+                                  .arg(right)
+                                  .arg(top)
+                                  .arg(bottom);
+        // Centred to within a pixel of the window, and with room on every side.
+        QVERIFY2(std::abs((left + right) - (ink.left() + ink.right())) <= 2 * scale, qPrintable(where));
+        QVERIFY2(std::abs((top + bottom) - (ink.top() + ink.bottom())) <= 2 * scale, qPrintable(where));
+        QVERIFY2(ink.top() - top >= 3 * scale && bottom - ink.bottom() >= 3 * scale, qPrintable(where));
     }
 };
 

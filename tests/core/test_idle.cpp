@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,6 +53,19 @@ bool finishSpin(MachineFixture& m)
     for (int i = 0; i < 100000 && m.window->spinning(); ++i)
         m.clock.next();
     return !m.window->spinning();
+}
+
+// After a spin with the gamepad on, the interval the spin set stays until the pad's own step:
+// the next tick, a tick of Max, reads the pad, and only that read puts Max back to 100 ms.
+void firstPadReadComesOnTheNextTick(MachineFixture& m)
+{
+    const int reads = m.joystick.reads;
+    const qint64 before = m.clock.now();
+    QCOMPARE(m.window->Max->activeInterval(), Timer::ResolutionMs);
+    QCOMPARE(m.clock.next(), m.window->Max);
+    QVERIFY(m.clock.now() - before <= Timer::ResolutionMs);
+    QCOMPARE(m.joystick.reads, reads + 1);
+    QCOMPARE(m.window->Max->activeInterval(), 100);
 }
 
 void gamepadSetting(MachineFixture& m, int pad)
@@ -143,12 +157,30 @@ private Q_SLOTS:
         QCOMPARE(w.Max->activeInterval(), Timer::ResolutionMs); // the spin runs at full speed
         QVERIFY(finishSpin(m));
         QCOMPARE(activeTimers(w), QStringList{QStringLiteral("Max")});
-        QCOMPARE(w.Max->activeInterval(), 100);
+        firstPadReadComesOnTheNextTick(m);
 
         // Switched off in the settings: the dispatcher goes to sleep at once.
         AppSettings.Pad = 0;
         w.dispatcher().arm();
         QCOMPARE(activeTimers(w), QStringList());
+    }
+
+    void aPadWaitingBehindAWindowWaitsAtTheRestInterval()
+    {
+        MachineFixture m(stripsOf(0, 1, 2));
+        gamepadSetting(m, 1);
+        QVERIFY(m.load());
+        Hedelma& w = *m.window;
+        w.Pyöritä_Click();
+        QVERIFY(finishSpin(m));
+        QDialog modal;
+        modal.setModal(true);
+        modal.show();
+        QVERIFY(QApplication::activeModalWidget());
+        const int reads = m.joystick.reads;
+        QCOMPARE(m.clock.next(), w.Max);
+        QCOMPARE(m.joystick.reads, reads); // nothing is read behind the window
+        QCOMPARE(w.Max->activeInterval(), 100);
     }
 
     void theGamepadBoxOfTheSettingsWindowWakesAndStillsTheDispatcher()
@@ -183,7 +215,7 @@ private Q_SLOTS:
             list.Poistu_Click();
         }
         QCOMPARE(activeTimers(w), QStringList{QStringLiteral("Max")});
-        QCOMPARE(w.Max->activeInterval(), 100);
+        firstPadReadComesOnTheNextTick(m);
 
         AppSettings.Pad = 0;
         w.dispatcher().arm();

@@ -181,6 +181,9 @@ private Q_SLOTS:
         const auto& box = m.messages.shown[0];
         QCOMPARE(box.style, 0);
         QCOMPARE(box.title, QStringLiteral("Orvanta Luckwell"));
+        // Alone on the screen: over no window, and no window of the machine made for it.
+        QCOMPARE(box.parent, nullptr);
+        QVERIFY(!m.window->testAttribute(Qt::WA_WState_Created));
         const QString expectedStart =
             QStringLiteral("'Rullat.txt' missing! It should be found at directory '") + QDir::currentPath() +
             QStringLiteral("'.\rIf there're more problems, please contact creator at ");
@@ -199,6 +202,7 @@ private Q_SLOTS:
         QCOMPARE(int(m.messages.shown.size()), 1);
         const QString text = m.messages.shown[0].text;
         QVERIFY2(text.contains(QStringLiteral("'Rullat.txt'")), qPrintable(text));
+        QCOMPARE(m.messages.shown[0].parent, nullptr);
         QVERIFY2(text.contains(QStringLiteral("entry 4 (line 1) \"seven\" is not a whole number")),
                  qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("please contact creator at ")));

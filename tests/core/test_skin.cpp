@@ -108,10 +108,17 @@ private Q_SLOTS:
         QVERIFY(broken.open(QIODevice::WriteOnly));
         broken.write("BM this is not a bitmap");
         broken.close();
-        const Picture before = w.pictures().Kuvio(2);
+        // A whole fruit cut in half on its way: its top half would show over black.
+        QImage fruit(50, 50, QImage::Format_RGB32);
+        fruit.fill(Qt::yellow);
+        QVERIFY(fruit.save(skinPictureFile(base, 8), "BMP"));
+        QFile half(skinPictureFile(base, 8));
+        QVERIFY(half.resize(half.size() / 2));
+        const Picture before = w.pictures().Kuvio(2), halfBefore = w.pictures().Kuvio(3);
         LoadSkin(w, base);
         QCOMPARE(AppSettings.SkinName, QString::fromUtf8("Yötaivas"));
         QVERIFY(w.pictures().Kuvio(2) == before);
+        QVERIFY(w.pictures().Kuvio(3) == halfBefore);
     }
 
     void theTitleIsTheFirstLineWhateverFollows_data()

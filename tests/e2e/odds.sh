@@ -22,11 +22,13 @@ grep -qE '^Return to player: [0-9]+/[0-9]+ = [0-9.]+% of the stake' <<<"$out" \
     && pass "plain return shown" || fail "no plain return"
 grep -qE 'makes the best use of the holds +return [0-9.]+%' <<<"$out" \
     && pass "best-hold return shown" || fail "no best-hold return"
+grep -qE '^Can this machine be beaten\? Yes\. The best play, holding on [0-9.]+% of the rolls' <<<"$out" \
+    && pass "the headline says whether the machine can be beaten" || fail "no headline: $(sed -n 2,3p <<<"$out")"
 
 json=$("$program" --odds "$work/Rullat.txt" --json 2>&1); code=$?
 [ "$code" = 0 ] && pass "--odds FILE --json ends with status 0" || fail "--json: status $code"
 case "$json" in
-    '{'*'"combinations":1800'*'}') pass "JSON carries the figures" ;;
+    '{'*'"combinations":1800'*'"bestBetting":{'*'}') pass "JSON carries the figures" ;;
     *) fail "JSON: ${json:0:200}" ;;
 esac
 

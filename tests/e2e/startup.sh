@@ -34,6 +34,13 @@ if id=$(wait_window "Orvanta Luckwell"); then
     wait_drawn "$id" || fail "the message was never drawn"
     read -r x y w h < <(geometry "$id")
     [ "$w x $h" != "305 x 273" ] && pass "a message, not the machine, appears" || fail "the machine opened without its reel file"
+    # Nothing of the machine behind it, not even a window that is made and never painted.
+    machine=$(xwininfo -root -tree | grep -c ' 305x273+')
+    [ "$machine" = 0 ] && pass "no machine window behind the message" || fail "a machine window was made behind the message"
+    # (within a frame's height or so: where the dialog sits is the toolkit's placement)
+    cx=$(( x + w / 2 - 512 )) cy=$(( y + h / 2 - 384 ))
+    [ "${cx#-}" -le 32 ] && [ "${cy#-}" -le 64 ] \
+        && pass "the message stands in the middle of the screen" || fail "the message stands at $x,$y ($w x $h)"
     screenshot missing-reels
     focus "$id"; xdotool key --clearmodifiers Return
     wait_exit 10

@@ -13,6 +13,7 @@
 #include "rules/strip_file.h"
 #include "support/fixtures.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -133,6 +134,52 @@ private Q_SLOTS:
         QVERIFY(!p.isNull());
         QVERIFY2(p.size() == QSize(12, 9) || p.size() == QSize(16, 16),
                  qPrintable(QDebug::toString(p.size())));
+    }
+
+    // A picture whose data ends before the picture does has not loaded, in any format: a
+    // skin's fruit must not turn into the top half of one over black or grey.
+    void aPictureCutShortGivesNoPicture_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QDir d(corpus("picture"));
+        for (const QString& name : d.entryList({QStringLiteral("seed*")}, QDir::Files)) {
+            const QByteArray whole = readAll(d.filePath(name));
+            QTest::newRow(qPrintable(name + QStringLiteral(", half"))) << whole.left(whole.size() / 2);
+            // The last byte of an uncompressed bitmap is pixels, that of a JPEG its end marker.
+            // (A run-length bitmap whose every row has ended is whole without its end mark.)
+            const bool lastByteCounts = name.endsWith(QLatin1String(".jpg")) ||
+                                        (name.endsWith(QLatin1String(".bmp")) && !name.contains(u'8'));
+            if (lastByteCounts)
+                QTest::newRow(qPrintable(name + QStringLiteral(", all but its last byte")))
+                    << whole.left(whole.size() - 1);
+        }
+        // Cut in half as a player's copy would be: a 50 x 50 fruit of each depth the skin
+        // creator and common editors write, and a JPEG of the same.
+        for (const QImage::Format f :
+             {QImage::Format_RGB32, QImage::Format_RGB888, QImage::Format_Indexed8}) {
+            QImage fruit(50, 50, QImage::Format_RGB32);
+            fruit.fill(Qt::red);
+            QByteArray bmp;
+            QBuffer out(&bmp);
+            out.open(QIODevice::WriteOnly);
+            QVERIFY(fruit.convertToFormat(f).save(&out, "BMP"));
+            QVERIFY(!Picture::decode(bmp).isNull());
+            QTest::newRow(qPrintable(QStringLiteral("50 x 50 bitmap of format %1, half").arg(int(f))))
+                << bmp.left(bmp.size() / 2);
+        }
+        QImage photo(50, 50, QImage::Format_RGB32);
+        photo.fill(Qt::darkGreen);
+        QByteArray jpeg;
+        QBuffer out(&jpeg);
+        out.open(QIODevice::WriteOnly);
+        QVERIFY(photo.save(&out, "JPEG"));
+        QVERIFY(!Picture::decode(jpeg).isNull());
+        QTest::newRow("50 x 50 JPEG, half") << jpeg.left(jpeg.size() / 2);
+    }
+    void aPictureCutShortGivesNoPicture()
+    {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(Picture::decode(bytes).isNull());
     }
 
     void hostilePicturesGiveNoPictureOrOnlyTheirPixels_data()

@@ -1,17 +1,29 @@
 // The toolkit layer: picture identity and safe loading, the mouse rules of the controls,
 // counter captions and text decoding.
 
+#include "platform/desktop.h"
 #include "platform/picture.h"
+#include "platform/qt_pickers.h"
+#include "platform/qt_services.h"
 #include "platform/sdl_services.h"
 #include "platform/text_file.h"
 #include "platform/widgets.h"
 #include "support/fakes.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QColorDialog>
+#include <QDialog>
 #include <QFile>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtEndian>
 #include <QtTest>
 #include <limits>
@@ -28,7 +40,50 @@ private:
         return img;
     }
 
+    // The faces of every label and button of the modal dialog that opens while `open` runs;
+    // the dialog is then closed.
+    template <typename Open> static QStringList facesOfTheDialog(Open open)
+    {
+        QStringList faces;
+        QTimer::singleShot(0, [&faces] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            for (QWidget* w : dialog->findChildren<QWidget*>())
+                if (qobject_cast<QLabel*>(w) || qobject_cast<QPushButton*>(w))
+                    faces << QFontInfo(w->font()).family();
+            faces.removeDuplicates();
+            if (auto* d = qobject_cast<QDialog*>(dialog))
+                d->reject();
+        });
+        open();
+        return faces;
+    }
+
 private Q_SLOTS:
+    void messagesAndPickersShowTheFaceOfTheGamesWindows()
+    {
+        desktop::useGameFaces();
+        const QString face = QFontInfo(units::font(QStringLiteral("MS Sans Serif"), 8.25)).family();
+        QCOMPARE(face, QStringLiteral("Liberation Sans"));
+        QCOMPARE(QFontInfo(units::font(QStringLiteral("Arial"), 8.25)).family(), face);
+        QtMessageService messages;
+        QCOMPARE(
+            facesOfTheDialog([&] { messages.msgBox(nullptr, QStringLiteral("A note"), msgbox::OkOnly, {}); }),
+            QStringList{face});
+        QCOMPARE(facesOfTheDialog(
+                     [&] { messages.msgBox(nullptr, QStringLiteral("Sure?"), msgbox::YesNoQuestion, {}); }),
+                 QStringList{face});
+        QtPickers pickers;
+        QCOMPARE(facesOfTheDialog([&] { pickers.pickColor(nullptr, QStringLiteral("Colour"), Qt::red, 1); }),
+                 QStringList{face});
+        QCOMPARE(facesOfTheDialog([&] {
+                     pickers.pickFont(nullptr, QStringLiteral("Font"),
+                                      FontChoice{QStringLiteral("Arial"), 9.75, false, false}, 0);
+                 }),
+                 QStringList{face});
+    }
+
     void timersTickNoFasterThan64TimesASecondAndNeverAtZero_data()
     {
         QTest::addColumn<int>("asked");

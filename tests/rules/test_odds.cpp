@@ -34,6 +34,18 @@ Strips strips(const char* left, const char* middle, const char* right)
     return {strip(left), strip(middle), strip(right)};
 }
 
+// A machine small enough to be solved the slow way: three strips and their stop-draw bounds.
+struct SmallMachine {
+    Strips strips;
+    std::array<int, 3> bounds{};
+};
+
+void smallMachineRow(const char* name, const char* left, const char* middle, const char* right,
+                     std::array<int, 3> bounds)
+{
+    QTest::newRow(name) << SmallMachine{strips(left, middle, right), bounds};
+}
+
 // The shipped strip file.
 Strips shipped()
 {
@@ -116,7 +128,34 @@ struct BruteForce {
     // over (position, holds open) of the whole chain.
     Followed follow(const std::vector<HoldSet>& hold) const
     {
-        std::vector<double> pn(static_cast<size_t>(n), 1.0 / n), pa(static_cast<size_t>(n), 0);
+        std::vector<double> pn, pa;
+        settle(hold, pn, pa);
+        Followed r;
+        double stakes = 0;
+        for (int i = 0; i < n; ++i) {
+            const HoldSet h = hold[size_t(i)];
+            double hits0 = 0, hitsH = 0;
+            for (int j = 0; j < n; ++j) {
+                hits0 += T[0][size_t(i)][size_t(j)] * (factor[size_t(j)] > 0);
+                hitsH += T[h][size_t(i)][size_t(j)] * (factor[size_t(j)] > 0);
+            }
+            const double plain = pn[size_t(i)] + (h ? 0 : pa[size_t(i)]), held = h ? pa[size_t(i)] : 0;
+            r.returnToPlayer += plain * expected(0, i) + held * expected(h, i);
+            r.returnBettingUp += plain * expected(0, i) + held * HighestBet * expected(h, i);
+            stakes += plain + held * HighestBet;
+            r.hitRate += plain * hits0 + held * hitsH;
+            r.holdRolls += held;
+        }
+        r.returnBettingUp /= stakes;
+        return r;
+    }
+
+    // The stationary spread of the whole chain just before a roll: pn[i] at position i with
+    // holds closed, pa[i] with holds open.
+    void settle(const std::vector<HoldSet>& hold, std::vector<double>& pn, std::vector<double>& pa) const
+    {
+        pn.assign(static_cast<size_t>(n), 1.0 / n);
+        pa.assign(static_cast<size_t>(n), 0);
         for (int it = 0; it < 100000; ++it) {
             std::vector<double> qn(static_cast<size_t>(n), 0), qa(static_cast<size_t>(n), 0);
             for (int i = 0; i < n; ++i)
@@ -138,24 +177,58 @@ struct BruteForce {
             if (change < 1e-15)
                 break;
         }
-        Followed r;
-        double stakes = 0;
-        for (int i = 0; i < n; ++i) {
-            const HoldSet h = hold[size_t(i)];
-            double hits0 = 0, hitsH = 0;
-            for (int j = 0; j < n; ++j) {
-                hits0 += T[0][size_t(i)][size_t(j)] * (factor[size_t(j)] > 0);
-                hitsH += T[h][size_t(i)][size_t(j)] * (factor[size_t(j)] > 0);
+    }
+
+    // The best return on the stakes when every roll's bet may be anything from 1 to
+    // HighestBet, by trying every play: each hold choice at each losing position, and each bet
+    // of 1 or HighestBet for every kind of roll (a plain roll from each position, a held roll
+    // at each position that holds). A bet between them is never better: the return is a ratio
+    // of sums that are linear in any one bet, so it moves one way as that bet grows. The
+    // best return, and the share of rolls its play holds.
+    std::pair<double, double> bestBetting() const
+    {
+        std::vector<int> losing;
+        for (int i = 0; i < n; ++i)
+            if (factor[size_t(i)] == 0)
+                losing.push_back(i);
+        double best = 0, bestHolds = 0;
+        std::vector<size_t> choice(losing.size(), 0);
+        while (true) {
+            std::vector<HoldSet> hold(size_t(n), 0);
+            for (size_t k = 0; k < losing.size(); ++k)
+                hold[size_t(losing[k])] = HoldChoices[choice[k]];
+            std::vector<double> pn, pa;
+            settle(hold, pn, pa);
+            // Each kind of roll: how often it comes and what it pays on average at a bet of 1.
+            std::vector<std::pair<double, double>> kinds;
+            double held = 0;
+            for (int i = 0; i < n; ++i) {
+                const HoldSet h = hold[size_t(i)];
+                kinds.emplace_back(pn[size_t(i)] + (h ? 0 : pa[size_t(i)]), expected(0, i));
+                if (h) {
+                    kinds.emplace_back(pa[size_t(i)], expected(h, i));
+                    held += pa[size_t(i)];
+                }
             }
-            const double plain = pn[size_t(i)] + (h ? 0 : pa[size_t(i)]), held = h ? pa[size_t(i)] : 0;
-            r.returnToPlayer += plain * expected(0, i) + held * expected(h, i);
-            r.returnBettingUp += plain * expected(0, i) + held * HighestBet * expected(h, i);
-            stakes += plain + held * HighestBet;
-            r.hitRate += plain * hits0 + held * hitsH;
-            r.holdRolls += held;
+            for (quint64 bets = 0; bets < (quint64(1) << kinds.size()); ++bets) {
+                double paid = 0, staked = 0;
+                for (size_t k = 0; k < kinds.size(); ++k) {
+                    const int bet = (bets >> k) & 1 ? HighestBet : 1;
+                    paid += kinds[k].first * bet * kinds[k].second;
+                    staked += kinds[k].first * bet;
+                }
+                if (paid / staked > best + 1e-12) {
+                    best = paid / staked;
+                    bestHolds = held;
+                }
+            }
+            size_t k = 0;
+            while (k < choice.size() && ++choice[k] == HoldChoices.size())
+                choice[k++] = 0;
+            if (k == choice.size())
+                break;
         }
-        r.returnBettingUp /= stakes;
-        return r;
+        return {best, bestHolds};
     }
 
     // The best long-run return, by value iteration over (position, holds open), with the
@@ -208,6 +281,8 @@ struct BruteForce {
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(SmallMachine)
 
 class TestOdds : public QObject {
     Q_OBJECT
@@ -482,33 +557,17 @@ private Q_SLOTS:
 
     void theBestPlayMatchesValueIterationOverTheWholeMachine_data()
     {
-        QTest::addColumn<QString>("left");
-        QTest::addColumn<QString>("middle");
-        QTest::addColumn<QString>("right");
-        QTest::addColumn<int>("b1");
-        QTest::addColumn<int>("b2");
-        QTest::addColumn<int>("b3");
-        QTest::newRow("worked by hand") << "0"
-                                        << "07"
-                                        << "07" << 3 << 3 << 3;
-        QTest::newRow("three fruits") << "013"
-                                      << "1337"
-                                      << "31107" << 8 << 7 << 6;
-        QTest::newRow("pairs pay") << "52"
-                                   << "066"
-                                   << "6604" << 11 << 5 << 9;
+        QTest::addColumn<SmallMachine>("machine");
+        smallMachineRow("worked by hand", "0", "07", "07", {3, 3, 3});
+        smallMachineRow("three fruits", "013", "1337", "31107", {8, 7, 6});
+        smallMachineRow("pairs pay", "52", "066", "6604", {11, 5, 9});
     }
     void theBestPlayMatchesValueIterationOverTheWholeMachine()
     {
-        QFETCH(QString, left);
-        QFETCH(QString, middle);
-        QFETCH(QString, right);
-        QFETCH(int, b1);
-        QFETCH(int, b2);
-        QFETCH(int, b3);
-        const Strips s = strips(qPrintable(left), qPrintable(middle), qPrintable(right));
-        const Figures f = compute(s, {b1, b2, b3});
-        const auto [lo, hi] = BruteForce(s, {b1, b2, b3}).bestReturn();
+        QFETCH(SmallMachine, machine);
+        const Strips& s = machine.strips;
+        const Figures f = compute(s, machine.bounds);
+        const auto [lo, hi] = BruteForce(s, machine.bounds).bestReturn();
         QVERIFY2(hi - lo < 1e-10, qPrintable(QStringLiteral("%1 .. %2").arg(lo).arg(hi)));
         QVERIFY2(
             double(f.bestPlay.returnToPlayer) > lo - 1e-9 && double(f.bestPlay.returnToPlayer) < hi + 1e-9,
@@ -518,13 +577,49 @@ private Q_SLOTS:
         std::vector<HoldSet> hold(size_t(f.combinations), 0);
         for (const HoldAdvice& a : f.advice)
             hold[size_t(a.position)] = a.best;
-        const auto followed = BruteForce(s, {b1, b2, b3}).follow(hold);
+        const auto followed = BruteForce(s, machine.bounds).follow(hold);
         QVERIFY(std::fabs(followed.returnToPlayer - double(f.bestPlay.returnToPlayer)) < 1e-9);
         QVERIFY(std::fabs(followed.returnBettingUp - double(f.bestPlay.returnBettingUp)) < 1e-9);
         QVERIFY(std::fabs(followed.hitRate - double(f.bestPlay.hitRate)) < 1e-9);
         QVERIFY(std::fabs(followed.holdRolls - double(f.bestPlay.holdRolls)) < 1e-9);
         QVERIFY(f.bestPlay.returnToPlayer >= f.greedyPlay.returnToPlayer - 1e-12L);
         QVERIFY(f.greedyPlay.returnToPlayer >= f.returnToPlayer().value() - 1e-12L);
+    }
+
+    void theBestBettingMatchesATrialOfEveryPlay_data()
+    {
+        QTest::addColumn<SmallMachine>("machine");
+        smallMachineRow("worked by hand", "0", "07", "07", {3, 3, 3});
+        smallMachineRow("two of each", "03", "30", "03", {4, 3, 5});
+        smallMachineRow("pairs pay", "5", "66", "646", {5, 4, 3}); // best without a hold
+    }
+    void theBestBettingMatchesATrialOfEveryPlay()
+    {
+        QFETCH(SmallMachine, machine);
+        const Figures f = compute(machine.strips, machine.bounds);
+        const auto [best, holds] = BruteForce(machine.strips, machine.bounds).bestBetting();
+        QVERIFY2(
+            std::fabs(double(f.bestBetting.returnOnStakes) - best) < 1e-9,
+            qPrintable(QStringLiteral("%1, tried: %2").arg(double(f.bestBetting.returnOnStakes)).arg(best)));
+        QVERIFY2(std::fabs(double(f.bestBetting.holdRolls) - holds) < 1e-9,
+                 qPrintable(QStringLiteral("%1, tried: %2").arg(double(f.bestBetting.holdRolls)).arg(holds)));
+        // Better than betting up on the holds of the flat play, and never worse than a flat bet.
+        QVERIFY(f.bestBetting.returnOnStakes > f.bestPlay.returnBettingUp + 1e-6L);
+        QVERIFY(f.bestBetting.returnOnStakes >= f.bestPlay.returnToPlayer - 1e-12L);
+    }
+
+    void theShippedStripsCanBeBeatenByBettingRollByRoll()
+    {
+        const Figures& f = m_shipped;
+        // Holding where it pays to stake five, not where it pays at one: fewer holds, more back.
+        QVERIFY(std::fabs(double(f.bestBetting.returnOnStakes) - 1.216962) < 5e-7);
+        QVERIFY(std::fabs(double(f.bestBetting.holdRolls) - 0.1441) < 5e-5);
+        QVERIFY(f.bestBetting.returnOnStakes > f.bestPlay.returnBettingUp + 0.1L);
+        const QString text = textReport(f, StripFileName);
+        QVERIFY(text.contains(QStringLiteral("Can this machine be beaten? Yes.")));
+        QVERIFY(text.contains(QStringLiteral("121.6962% of its stakes")));
+        QVERIFY(text.contains(QStringLiteral("holding on 14.41% of the rolls")));
+        QVERIFY(text.contains(QStringLiteral("109.29% of its stakes"))); // the flat play's line stays
     }
 
     void theShippedStripsRewardTheBestUseOfTheHolds()

@@ -33,9 +33,9 @@ double ScriptedRandom::rnd()
     return v;
 }
 
-int ScriptedMessages::msgBox(QWidget*, const QString& text, int style, const QString& title)
+int ScriptedMessages::msgBox(QWidget* parent, const QString& text, int style, const QString& title)
 {
-    shown.push_back({text, style, title});
+    shown.push_back({text, style, title, parent});
     if (whileShown)
         whileShown();
     if (style != msgbox::YesNoQuestion)

@@ -48,6 +48,7 @@ public:
         QString text;
         int style;
         QString title;
+        QWidget* parent; // the window it stands over; null for none
     };
     int msgBox(QWidget* parent, const QString& text, int style, const QString& title) override;
     std::deque<int> answers; // Yes (6) or No (7) for the questions, in order; default Yes
