@@ -5,6 +5,7 @@
 #include "core/hedelma.h"
 #include "platform/desktop.h"
 #include "platform/file_lists.h"
+#include "platform/first_frame.h"
 #include "platform/picture.h"
 #include "platform/qt_pickers.h"
 #include "platform/qt_services.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QImageReader>
 #include <QStandardPaths>
+#include <QThreadPool>
 
 static void preferX11OnWayland()
 {
@@ -26,6 +28,9 @@ static void preferX11OnWayland()
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
+// How long a thread of Qt's pool waits for more work before it ends.
+static constexpr int PoolThreadExpiryMs = 250;
+
 int main(int argc, char* argv[])
 {
     // --help and --odds print and end before any window, sound device or display exists.
@@ -38,6 +43,11 @@ int main(int argc, char* argv[])
     // The captions are placed for the metrics of the game's faces; the dialogs share them.
     desktop::useGameFaces();
     QImageReader::setAllocationLimit(Picture::AllocationLimitMb);
+    // Qt converts and scales large images in slices on its global thread pool: the reels'
+    // drawing during a roll starts a thread a core. Left to Qt, each idles for 30 s after its
+    // last slice, and play keeps a dozen alive; a short expiry lets them end soon after the
+    // roll, while the slices of one roll still share them.
+    QThreadPool::globalInstance()->setExpiryTimeout(PoolThreadExpiryMs);
 
     SdlSystem sdl;
     SdlSound sound(sdl);
@@ -53,7 +63,7 @@ int main(int argc, char* argv[])
     Hedelma window(platform, &mainWindowParts());
     if (!window.Form_Load())
         return 1;
-    window.show();
+    firstframe::show(window);
     window.Pyöritä->setFocus();
     return app.exec();
 }

@@ -2,9 +2,11 @@
 
 #include "platform/file_read.h"
 
+#include <QFileInfo>
 #include <QtEndian>
 #include <SDL.h>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -35,52 +37,6 @@ std::vector<std::int16_t> defaultChime(int sampleRate)
         out[static_cast<size_t>(i)] = static_cast<std::int16_t>(std::lround(s * env * 20000.0));
     }
     return out;
-}
-
-SdlSound::SdlSound(const SdlSystem& sdl, TickSource* ticks)
-    : m_drain(std::make_unique<Timer>(nullptr, 0, false, ticks)), m_audio(sdl.audio())
-{
-    QObject::connect(m_drain.get(), &Timer::timeout, [this] { pauseWhenDrained(); });
-}
-
-bool SdlSound::open()
-{
-    if (m_device != 0 || !m_audio)
-        return m_device != 0;
-    SDL_AudioSpec want{};
-    want.freq = 44100;
-    want.format = AUDIO_S16SYS;
-    want.channels = 2;
-    want.samples = 1024;
-    SDL_AudioSpec have{};
-    m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
-                                   SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
-    if (m_device == 0) {
-        m_audio = false; // no device now is no device for the rest of the run
-        return false;
-    }
-    const bool sameFormat = have.freq == m_freq && have.format == m_format && have.channels == m_channels;
-    m_freq = have.freq;
-    m_format = have.format;
-    m_channels = have.channels;
-    m_bufferFrames = have.samples;
-    if (!sameFormat || m_chime.empty()) {
-        const std::vector<std::int16_t> chime = defaultChime(22050);
-        m_chime =
-            toDevice(reinterpret_cast<const std::uint8_t*>(chime.data()),
-                     static_cast<std::uint32_t>(chime.size() * sizeof(std::int16_t)), AUDIO_S16SYS, 1, 22050)
-                .value_or(std::vector<std::uint8_t>());
-    }
-    // The device opens paused; the cue that opened it resumes it once its samples are queued.
-    return true;
-}
-
-void SdlSound::close()
-{
-    m_drain->stop();
-    if (m_device)
-        SDL_CloseAudioDevice(m_device);
-    m_device = 0;
 }
 
 std::optional<std::vector<std::uint8_t>> convertSamples(const std::uint8_t* data, std::uint32_t length,
@@ -164,61 +120,300 @@ std::optional<std::vector<std::uint8_t>> waveToDevice(const QByteArray& file, co
     return converted;
 }
 
-std::optional<std::vector<std::uint8_t>> SdlSound::toDevice(const std::uint8_t* data, std::uint32_t length,
-                                                            std::uint16_t format, std::uint8_t channels,
-                                                            int freq) const
+namespace {
+
+std::int64_t steadyNs()
 {
-    return convertSamples(data, length, AudioFormat{freq, format, channels},
-                          AudioFormat{m_freq, m_format, m_channels});
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+class SteadyAudioClock : public AudioClock {
+public:
+    std::int64_t nowMs() override { return steadyNs() / 1000000; }
+    void waitUntil(std::condition_variable& wake, std::unique_lock<std::mutex>& lock,
+                   std::int64_t untilMs) override
+    {
+        if (untilMs < 0)
+            wake.wait(lock);
+        else
+            wake.wait_for(lock, std::chrono::milliseconds(std::max<std::int64_t>(0, untilMs - nowMs())));
+    }
+};
+
+constexpr AudioFormat DeviceFormat{SdlSound::Rate, AUDIO_S16SYS, SdlSound::Channels};
+
+// Gain of frame i of n at the ends of a cue: a short linear ramp in and out.
+float edgeGain(std::size_t i, std::size_t n)
+{
+    const std::size_t fade = SdlSound::FadeFrames;
+    const std::size_t fromEnd = n - 1 - i;
+    const std::size_t nearest = std::min(i, fromEnd);
+    return nearest >= fade ? 1.0f : float(nearest + 1) / float(fade + 1);
+}
+
+} // namespace
+
+SdlSound::SdlSound(const SdlSystem& sdl, AudioClock* clock) : m_clock(clock), m_audio(sdl.audio())
+{
+    if (!m_clock) {
+        m_ownClock = std::make_unique<SteadyAudioClock>();
+        m_clock = m_ownClock.get();
+    }
+    const std::vector<std::int16_t> chime = defaultChime(22050);
+    const auto converted = convertSamples(reinterpret_cast<const std::uint8_t*>(chime.data()),
+                                          static_cast<std::uint32_t>(chime.size() * sizeof(std::int16_t)),
+                                          AudioFormat{22050, AUDIO_S16SYS, 1}, DeviceFormat);
+    if (converted) {
+        m_chime.resize(converted->size() / sizeof(std::int16_t));
+        std::memcpy(m_chime.data(), converted->data(), m_chime.size() * sizeof(std::int16_t));
+    }
+    // SDL's audio was set up on this thread before the sound thread exists; from here on
+    // only the sound thread touches it, until it has ended.
+    if (m_audio)
+        m_thread = std::thread([this] { run(); });
 }
 
 SdlSound::~SdlSound()
 {
-    close();
-}
-
-void SdlSound::queue(const std::uint8_t* data, std::uint32_t length)
-{
-    SDL_ClearQueuedAudio(m_device);
-    SDL_QueueAudio(m_device, data, length);
-    // Queued first, then resumed: the next buffer the device asks for already holds the cue.
-    SDL_PauseAudioDevice(m_device, 0);
-    m_drain->setInterval(playingMs(length));
-    m_drain->start();
-}
-
-int SdlSound::playingMs(std::uint32_t bytes) const
-{
-    const std::int64_t frameBytes = std::int64_t(m_channels) * (SDL_AUDIO_BITSIZE(m_format) / 8);
-    if (frameBytes <= 0 || m_freq <= 0)
-        return 1000;
-    const std::int64_t frames = bytes / frameBytes + 2 * std::int64_t(m_bufferFrames);
-    return int(std::min<std::int64_t>(frames * 1000 / m_freq + 1, 60 * 60 * 1000));
-}
-
-void SdlSound::pauseWhenDrained()
-{
-    const std::uint32_t left = SDL_GetQueuedAudioSize(m_device);
-    if (left > 0) {
-        m_drain->setInterval(playingMs(left));
-        return;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_quit = true;
     }
-    m_drain->stop();
-    SDL_PauseAudioDevice(m_device, 1);
+    m_wake.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 void SdlSound::playAsync(const QString& waveFile)
 {
-    if (!open())
+    if (!m_audio)
+        return;
+    // The sound thread reads the file later: the folder it is in is the one of this moment.
+    const QString file = QFileInfo(waveFile).absoluteFilePath();
+    {
+        const std::lock_guard lock(m_mutex);
+        m_cues.push_back(Cue{file, steadyNs(), 0});
+    }
+    m_wake.notify_all();
+}
+
+void SdlSound::settle()
+{
+    std::unique_lock lock(m_mutex);
+    if (!m_thread.joinable())
+        return;
+    const std::uint64_t mark = ++m_marksAsked;
+    m_cues.push_back(Cue{QString(), 0, mark});
+    m_wake.notify_all();
+    m_settled.wait(lock, [&] { return m_marksDone >= mark; });
+}
+
+void SdlSound::setBeforeClose(std::function<void()> hook)
+{
+    const std::lock_guard lock(m_mutex);
+    m_beforeClose = std::move(hook);
+}
+
+SdlSound::Stats SdlSound::stats() const
+{
+    const std::lock_guard lock(m_mutex);
+    Stats out = m_stats;
+    out.cuesStarted = m_started.load();
+    out.lastStartDelayMs = double(m_startDelayNs.load()) / 1e6;
+    return out;
+}
+
+void SdlSound::run()
+{
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        while (!m_cues.empty()) {
+            const Cue cue = m_cues.front();
+            m_cues.pop_front();
+            if (cue.file.isEmpty())
+                continue; // a settle() mark: done once the clock has been looked at below
+            lock.unlock();
+            handle(cue);
+            lock.lock();
+        }
+        if (m_device != 0 && m_checkAtMs >= 0 && m_clock->nowMs() >= m_checkAtMs) {
+            lock.unlock();
+            SDL_LockAudioDevice(m_device);
+            const bool playing = m_voice.live() || m_next.live();
+            SDL_UnlockAudioDevice(m_device);
+            const std::int64_t now = m_clock->nowMs();
+            if (playing) {
+                // Later than the cue's length said (a loaded machine, a slow server): look
+                // again when the rest should be over.
+                m_checkAtMs = now + playingMs() + CloseAfterMs;
+            } else {
+                lock.lock();
+                const std::function<void()> hook = m_beforeClose;
+                lock.unlock();
+                if (hook)
+                    hook();
+                closeDevice();
+            }
+            lock.lock();
+            m_stats.open = m_device != 0;
+            m_stats.closeDueMs = m_device != 0 ? m_checkAtMs : -1;
+            continue; // cues that came during the close are handled before any wait
+        }
+        if (m_device != 0) {
+            SDL_LockAudioDevice(m_device);
+            m_stats.playing = m_voice.live() || m_next.live();
+            SDL_UnlockAudioDevice(m_device);
+        } else {
+            m_stats.playing = false;
+        }
+        m_marksDone = m_marksAsked;
+        m_settled.notify_all();
+        if (m_quit)
+            break;
+        m_clock->waitUntil(m_wake, lock, m_device != 0 ? m_checkAtMs : -1);
+    }
+    lock.unlock();
+    closeDevice();
+}
+
+void SdlSound::handle(const Cue& cue)
+{
+    if (!openDevice())
         return;
     // Read bounded, and only from an ordinary file, then let SDL parse the bytes.
-    const fileread::Result file = fileread::readRegular(waveFile, MaxWaveFileBytes);
-    const auto converted =
-        file.ok ? waveToDevice(file.bytes, AudioFormat{m_freq, m_format, m_channels}) : std::nullopt;
-    if (converted)
-        queue(converted->data(), static_cast<std::uint32_t>(converted->size()));
-    else
-        queue(m_chime.data(), static_cast<std::uint32_t>(m_chime.size()));
+    const fileread::Result file = fileread::readRegular(cue.file, MaxWaveFileBytes);
+    const auto converted = file.ok ? waveToDevice(file.bytes, DeviceFormat) : std::nullopt;
+    auto samples = std::make_shared<std::vector<std::int16_t>>();
+    if (converted && converted->size() >= sizeof(std::int16_t) * Channels) {
+        samples->resize(converted->size() / sizeof(std::int16_t) / Channels * Channels);
+        std::memcpy(samples->data(), converted->data(), samples->size() * sizeof(std::int16_t));
+    } else {
+        *samples = m_chime;
+    }
+    std::shared_ptr<const std::vector<std::int16_t>> old;
+    SDL_LockAudioDevice(m_device);
+    if (m_voice.live()) {
+        // Cut the one playing: it fades out first, then this one starts. A cue that comes
+        // during a fade replaces the one waiting for it.
+        old = std::move(m_next.samples);
+        if (m_cutLeft <= 0)
+            m_cutLeft = FadeFrames;
+        m_next = Voice{std::move(samples), 0};
+    } else {
+        old = std::move(m_voice.samples);
+        m_voice = Voice{std::move(samples), 0};
+        m_cutLeft = 0;
+    }
+    m_nextCalledNs = cue.calledNs;
+    SDL_UnlockAudioDevice(m_device);
+    SDL_PauseAudioDevice(m_device, 0);
+    m_checkAtMs = m_clock->nowMs() + playingMs() + CloseAfterMs;
+    const std::lock_guard lock(m_mutex);
+    m_stats.open = true;
+    m_stats.closeDueMs = m_checkAtMs;
+}
+
+std::int64_t SdlSound::playingMs() const
+{
+    // What is left of the cue playing and the one waiting, and the device's buffer twice.
+    SDL_LockAudioDevice(m_device);
+    std::int64_t frames = 2 * BufferFrames;
+    for (const Voice* v : {&m_voice, &m_next})
+        if (v->live())
+            frames += std::int64_t(v->frames() - v->frame);
+    SDL_UnlockAudioDevice(m_device);
+    return frames * 1000 / Rate + 1;
+}
+
+bool SdlSound::openDevice()
+{
+    if (m_device != 0)
+        return true;
+    SDL_AudioSpec want{};
+    want.freq = Rate;
+    want.format = AUDIO_S16SYS;
+    want.channels = Channels;
+    want.samples = BufferFrames;
+    want.callback = &SdlSound::mixCallback;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    // No changes allowed: SDL converts to what the server wants, and the mixer always works
+    // in one format.
+    m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (m_device == 0) {
+        // Tried again at the next cue: a sound server that is restarting, or busy with the
+        // close just before, refuses for a moment only. Told once a run.
+        if (!m_openFailed)
+            qWarning("No sound device: %s", SDL_GetError());
+        m_openFailed = true;
+        return false;
+    }
+    m_voice = Voice{};
+    m_next = Voice{};
+    m_cutLeft = 0;
+    const std::lock_guard lock(m_mutex);
+    ++m_stats.opens;
+    return true;
+}
+
+void SdlSound::closeDevice()
+{
+    if (m_device == 0)
+        return;
+    SDL_CloseAudioDevice(m_device);
+    m_device = 0;
+    m_checkAtMs = -1;
+    m_voice = Voice{};
+    m_next = Voice{};
+    const std::lock_guard lock(m_mutex);
+    ++m_stats.closes;
+    m_stats.open = false;
+    m_stats.closeDueMs = -1;
+}
+
+void SdlSound::mixCallback(void* self, std::uint8_t* stream, int length)
+{
+    static_cast<SdlSound*>(self)->mix(reinterpret_cast<std::int16_t*>(stream),
+                                      length / int(sizeof(std::int16_t) * Channels));
+}
+
+void SdlSound::mix(std::int16_t* out, int frames)
+{
+    // On SDL's mixing thread, with the device locked. Nothing is freed here: a cue that has
+    // played out keeps its samples, marked done, until the sound thread replaces them.
+    for (int f = 0; f < frames; ++f) {
+        std::int16_t* frame = out + std::ptrdiff_t(f) * Channels;
+        frame[0] = frame[1] = 0;
+        if (m_cutLeft > 0) {
+            if (m_voice.live()) {
+                const float gain =
+                    float(m_cutLeft) / float(FadeFrames + 1) * edgeGain(m_voice.frame, m_voice.frames());
+                for (int c = 0; c < Channels; ++c)
+                    frame[c] = static_cast<std::int16_t>(
+                        std::lround(float((*m_voice.samples)[m_voice.frame * Channels + c]) * gain));
+                ++m_voice.frame;
+            }
+            if (--m_cutLeft == 0 || !m_voice.live()) {
+                m_cutLeft = 0;
+                std::swap(m_voice, m_next);
+                m_next.frame = m_next.frames(); // the cut cue, done with
+            }
+            continue;
+        }
+        if (!m_voice.live())
+            continue;
+        if (m_voice.frame == 0) {
+            m_started.fetch_add(1);
+            m_startDelayNs.store(steadyNs() - m_nextCalledNs);
+        }
+        const float gain = edgeGain(m_voice.frame, m_voice.frames());
+        for (int c = 0; c < Channels; ++c)
+            frame[c] = static_cast<std::int16_t>(
+                std::lround(float((*m_voice.samples)[m_voice.frame * Channels + c]) * gain));
+        ++m_voice.frame;
+    }
 }
 
 namespace {

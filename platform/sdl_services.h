@@ -2,13 +2,18 @@
 // Sound and joystick through SDL2. SDL runs without video, on the main thread.
 
 #include "platform/services.h"
-#include "platform/timer.h"
 
 #include <QByteArray>
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 // Initialises the SDL subsystems the game uses and shuts them down again. SDL is told to
@@ -27,44 +32,118 @@ private:
     bool m_joystick = false;
 };
 
-// One audio device, one voice. Each sound is loaded from its file at the moment it is asked
-// for, converted to the device's format, and replaces whatever is still queued.
+// Where the sound thread reads the time and waits. The real one is the steady clock; the
+// tests hand in one they move by hand.
+class AudioClock {
+public:
+    virtual ~AudioClock() = default;
+    virtual std::int64_t nowMs() = 0;
+    // Blocks on `wake` (whose mutex `lock` holds) until it is notified or the clock reads
+    // untilMs; untilMs < 0 waits for a notification alone. May return early.
+    virtual void waitUntil(std::condition_variable& wake, std::unique_lock<std::mutex>& lock,
+                           std::int64_t untilMs) = 0;
+};
+
+// One audio device, one voice, and one thread that owns them: every SDL audio call (open,
+// mix, close) is made on it, since SDL 2's open and close are not safe against each other,
+// and since closing waits for the sound server to drain the stream (from 50 ms to nearly two
+// seconds, measured), which must never hold up the window.
 //
-// The device is opened by the first cue (a millisecond or two; the cue's samples are queued
-// before it runs), so a game that makes no sound never starts SDL's audio thread. Once a cue's
-// samples have all gone to the device it is paused: fed silence, which an empty queue gives
-// anyway, so pausing and resuming are never heard. SDL 2 still wakes the thread of a paused
-// device for every buffer; closing it would stop that, but SDL's close waits for the device
-// to drain, which held the program up to well over a second, measured on PulseAudio.
+// playAsync() only hands the cue's file over. The sound thread opens the device when a cue
+// comes and none is open, reads the file (bounded), converts it to the device's format and
+// mixes it in. A cue cuts the one still playing after a fade of a few milliseconds, and
+// every cue fades in and out as briefly, so neither a cut nor a cue that starts or ends away
+// from zero clicks. Once the last cue has played out and CloseAfterMs more have passed
+// without one, the device is closed: SDL 2 keeps waking a paused device's thread for every
+// buffer, hundreds of times a second on PulseAudio, for as long as it is open. A cue that
+// comes while the device closes waits for the close and then opens it again.
 class SdlSound : public SoundService {
 public:
-    // ticks: where the check for a drained queue gets its tick; null for Qt's event loop.
-    explicit SdlSound(const SdlSystem& sdl, TickSource* ticks = nullptr);
+    // How long a device stays open after its last cue has played: short enough that the
+    // program sleeps soon after the last sound, long enough that quick key presses share one
+    // opening.
+    static constexpr int CloseAfterMs = 500;
+    // The device's own buffer: 512 frames, under 12 ms, so a cue starts well within 20 ms.
+    static constexpr int BufferFrames = 512;
+    static constexpr int Rate = 44100;
+    static constexpr int Channels = 2;
+    // The fades of a cut and of every cue's ends: 3 ms.
+    static constexpr int FadeFrames = Rate * 3 / 1000;
+
+    // clock: the sound thread's clock; null for the steady clock.
+    explicit SdlSound(const SdlSystem& sdl, AudioClock* clock = nullptr);
     ~SdlSound() override;
+    SdlSound(const SdlSound&) = delete;
+    SdlSound& operator=(const SdlSound&) = delete;
     void playAsync(const QString& waveFile) override;
-    // The SDL audio device while it is open, else 0.
-    std::uint32_t device() const { return m_device; }
+
+    // What the sound thread has done so far, for the tests and the benchmarks.
+    struct Stats {
+        int opens = 0;
+        int closes = 0;
+        int cuesStarted = 0;          // cues whose first sample has gone to the device
+        bool open = false;            // a device is open
+        bool playing = false;         // a cue is still being mixed
+        std::int64_t closeDueMs = -1; // when the device closes if nothing comes, on the clock
+        double lastStartDelayMs = 0;  // from the last playAsync() to its first sample mixed
+    };
+    Stats stats() const;
+    // Returns once the sound thread has handled every cue handed to it so far and looked at
+    // the clock since.
+    void settle();
+    // Runs on the sound thread just before each close (tests: a cue that comes during one).
+    void setBeforeClose(std::function<void()> hook);
 
 private:
-    bool open();
-    void close();
-    void queue(const std::uint8_t* data, std::uint32_t length);
-    // Pauses the device once its queue is empty; else looks again when the rest has played.
-    void pauseWhenDrained();
-    // How long the samples of `bytes` take to play, with the device's own buffer on top.
-    int playingMs(std::uint32_t bytes) const;
-    // Samples in the given format converted to the device's; nothing when SDL cannot.
-    std::optional<std::vector<std::uint8_t>> toDevice(const std::uint8_t* data, std::uint32_t length,
-                                                      std::uint16_t format, std::uint8_t channels,
-                                                      int freq) const;
-    std::unique_ptr<Timer> m_drain;
-    bool m_audio = false; // SDL's audio is there, and a device could be opened so far
+    struct Voice {
+        std::shared_ptr<const std::vector<std::int16_t>> samples; // interleaved frames
+        std::size_t frame = 0;                                    // the next to mix
+        std::size_t frames() const { return samples ? samples->size() / Channels : 0; }
+        bool live() const { return frame < frames(); }
+    };
+    struct Cue {
+        QString file; // empty: a settle() mark
+        std::int64_t calledNs = 0;
+        std::uint64_t mark = 0;
+    };
+    void run();
+    void handle(const Cue& cue);
+    bool openDevice();
+    void closeDevice();
+    static void mixCallback(void* self, std::uint8_t* stream, int length);
+    void mix(std::int16_t* out, int frames);
+    std::int64_t playingMs() const;
+
+    AudioClock* m_clock;
+    std::unique_ptr<AudioClock> m_ownClock;
+    bool m_audio = false;              // SDL's audio is there
+    bool m_openFailed = false;         // a device would not open once (on the sound thread)
+    std::vector<std::int16_t> m_chime; // the built-in default sound, in the device's format
+
+    // Between the window's thread and the sound thread.
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_settled;
+    std::deque<Cue> m_cues;
+    std::uint64_t m_marksAsked = 0;
+    std::uint64_t m_marksDone = 0;
+    bool m_quit = false;
+    Stats m_stats;
+    std::function<void()> m_beforeClose;
+
+    // The sound thread's own.
     std::uint32_t m_device = 0;
-    std::vector<std::uint8_t> m_chime; // the built-in default sound, in the device's format
-    int m_freq = 0;
-    std::uint16_t m_format = 0;
-    std::uint8_t m_channels = 0;
-    std::uint16_t m_bufferFrames = 0;
+    std::int64_t m_checkAtMs = -1;
+
+    // Between the sound thread and SDL's mixing thread, under SDL's device lock.
+    Voice m_voice;
+    Voice m_next;      // the cue that replaces m_voice once it has faded out
+    int m_cutLeft = 0; // frames of m_voice's fade-out still to mix before m_next
+    std::int64_t m_nextCalledNs = 0;
+    std::atomic<int> m_started{0};
+    std::atomic<std::int64_t> m_startDelayNs{0};
+
+    std::thread m_thread;
 };
 
 // Joystick 0 of the game: the first pad SDL finds. Where SDL knows the pad (a mapping in its

@@ -1,10 +1,13 @@
 #include "platform/widgets.h"
 
+#include <QEvent>
+
 #include "platform/accessibility.h"
 #include "platform/services.h"
 #include "platform/text_file.h"
 #include "presentation/window_place.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -462,10 +465,52 @@ QRect screenOf(const QWidget& window, ScreenService& screen)
     return place::screenFor(screen.screens(), now, now);
 }
 
-void centreOnScreen(QWidget& window, ScreenService& screen)
+namespace {
+
+void centreByFrame(QWidget& window, ScreenService& screen)
 {
     const QRect area = screenOf(window, screen);
     const QSize outer = window.frameGeometry().size();
     window.move(area.left() + std::max(0, (area.width() - outer.width()) / 2),
                 area.top() + std::max(0, (area.height() - outer.height()) / 2));
+}
+
+// The window manager's frame is only known once it has taken the window in, after the first
+// show: until then the frame reads as the client's own size. So the window is centred again,
+// once, by its frame as soon as the frame is there (the window manager tells it with the move
+// that places the client inside its frame).
+class CentreOnceFramed : public QObject {
+public:
+    static constexpr const char* Name = "centre-once-framed";
+    CentreOnceFramed(QWidget& window, ScreenService& screen) : QObject(&window), m_screen(screen)
+    {
+        setObjectName(QString::fromLatin1(Name));
+        window.installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const auto type = event->type();
+        if (type != QEvent::Move && type != QEvent::Show && type != QEvent::Resize)
+            return false;
+        auto& window = static_cast<QWidget&>(*watched);
+        if (!window.isVisible() || window.frameGeometry().size() == window.size())
+            return false;
+        window.removeEventFilter(this);
+        centreByFrame(window, m_screen);
+        deleteLater();
+        return false;
+    }
+
+private:
+    ScreenService& m_screen;
+};
+
+} // namespace
+
+void centreOnScreen(QWidget& window, ScreenService& screen)
+{
+    centreByFrame(window, screen);
+    if (window.frameGeometry().size() == window.size() &&
+        !window.findChild<QObject*>(QString::fromLatin1(CentreOnceFramed::Name), Qt::FindDirectChildrenOnly))
+        new CentreOnceFramed(window, screen);
 }

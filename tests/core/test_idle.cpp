@@ -1,10 +1,9 @@
 // A machine at rest wakes nobody: no timer of the main window runs while its tick could do
-// nothing, and the sound device is paused while it has nothing to play. And what is opened
+// nothing (the sound device's own rest is tested with the sound). And what is opened
 // again and again leaves nothing behind.
 
 #include "appearance/asetukset.h"
 #include "core/app_settings.h"
-#include "platform/sdl_services.h"
 #include "side/top10.h"
 #include "support/fixtures.h"
 
@@ -14,9 +13,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
-#include <SDL.h>
 
 namespace {
 
@@ -71,37 +68,6 @@ void firstPadReadComesOnTheNextTick(MachineFixture& m)
 void gamepadSetting(MachineFixture& m, int pad)
 {
     m.store->saveSetting(StoreApp, StoreSection, QStringLiteral("Pad"), QString::number(pad));
-}
-
-// A wave file of silence, 16-bit mono.
-void writeSilence(const QString& path, int sampleRate, int seconds)
-{
-    const quint32 dataBytes = quint32(sampleRate * seconds * 2);
-    QByteArray wav;
-    auto u32 = [&](quint32 v) {
-        for (int i = 0; i < 4; ++i)
-            wav.append(char((v >> (8 * i)) & 0xff));
-    };
-    auto u16 = [&](quint16 v) {
-        wav.append(char(v & 0xff));
-        wav.append(char(v >> 8));
-    };
-    wav.append("RIFF");
-    u32(36 + dataBytes);
-    wav.append("WAVEfmt ");
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(quint32(sampleRate));
-    u32(quint32(sampleRate * 2));
-    u16(2);
-    u16(16);
-    wav.append("data");
-    u32(dataBytes);
-    wav.append(QByteArray(int(dataBytes), '\0'));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(wav);
 }
 
 } // namespace
@@ -225,44 +191,6 @@ private Q_SLOTS:
             list.Poistu_Click();
         }
         QCOMPARE(activeTimers(w), QStringList()); // closing wakes nothing that has no work
-    }
-
-    void theSoundDeviceOpensAtTheFirstCueAndIsPausedOnceItsQueueHasDrained()
-    {
-        // The dummy driver of the tests' environment: a device that plays to nowhere.
-        QTemporaryDir dir;
-        const QString longWave = dir.filePath(QStringLiteral("long.wav"));
-        writeSilence(longWave, 22050, 5);
-        const QString missing = dir.filePath(QStringLiteral("missing.wav"));
-        ManualTicks clock;
-        SdlSystem sdl;
-        SdlSound sound(sdl, &clock);
-        QCOMPARE(sound.device(), 0u); // nothing opened before the first cue
-        QCOMPARE(clock.armedCount(), 0);
-
-        sound.playAsync(longWave);
-        const SDL_AudioDeviceID device = sound.device();
-        if (device == 0)
-            QSKIP("no SDL audio device");
-        QCOMPARE(SDL_GetAudioDeviceStatus(device), SDL_AUDIO_PLAYING);
-        QCOMPARE(clock.armedCount(), 1);
-        // The first look comes when the cue should be over; a queue that still holds samples
-        // (here most of five seconds, the clock being moved on by hand) keeps it playing.
-        clock.next();
-        QCOMPARE(SDL_GetAudioDeviceStatus(device), SDL_AUDIO_PLAYING);
-
-        SDL_ClearQueuedAudio(device); // all of it gone to the device
-        clock.next();
-        QCOMPARE(SDL_GetAudioDeviceStatus(device), SDL_AUDIO_PAUSED);
-        // A cue while paused runs the same device again at once.
-        sound.playAsync(missing); // the chime
-        QCOMPARE(sound.device(), device);
-        QCOMPARE(SDL_GetAudioDeviceStatus(device), SDL_AUDIO_PLAYING);
-
-        SDL_ClearQueuedAudio(device);
-        clock.next();
-        QCOMPARE(SDL_GetAudioDeviceStatus(device), SDL_AUDIO_PAUSED);
-        QCOMPARE(clock.armedCount(), 0); // nothing left to tick until the next cue
     }
 
     void everyOpeningOfTheListSharesOnePalette()

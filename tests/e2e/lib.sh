@@ -17,6 +17,8 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
 XVFB_PID=""
 APP_PID=""
+OPENBOX_PID=""
+PULSE_PID=""
 CLEANUP_PIDS=()
 failures=0
 
@@ -65,6 +67,72 @@ xvfb_up() {
     [ -s "$E2E_TMP/display" ] || return 1
     export DISPLAY=":$(head -n 1 "$E2E_TMP/display" | tr -d '[:space:]')"
     xdpyinfo >/dev/null 2>&1
+}
+
+# start_openbox: the openbox window manager on the test's display (start_xvfb first). Returns
+# once openbox has taken the display over: it then names itself on the root window through
+# _NET_SUPPORTING_WM_CHECK, after which every new window is framed and managed.
+start_openbox() {
+    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+    OPENBOX_PID=$!
+    CLEANUP_PIDS+=("$OPENBOX_PID")
+    if ! wait_until 15 openbox_up || ! kill -0 "$OPENBOX_PID" 2>/dev/null; then
+        echo "could not start openbox"; cat "$E2E_TMP/openbox.log"; exit 1
+    fi
+}
+
+# openbox_up: succeeds once openbox manages the display, or once it has ended (the caller
+# tells which).
+openbox_up() {
+    kill -0 "$OPENBOX_PID" 2>/dev/null || return 0
+    local wm
+    wm=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/ {print $NF}')
+    [ -n "$wm" ] && xprop -id "$wm" _NET_WM_NAME 2>/dev/null | grep -q '"Openbox"'
+}
+
+# start_pulse: a private PulseAudio server with one null sink, run as a plain child process
+# (no daemon, no autospawn, no system-wide instance) with its runtime and state folders under
+# $E2E_TMP. Exports PULSE_SERVER so the game and pactl/parec talk to it; the sink's monitor
+# source is "luckwell_null.monitor". Works as root: PulseAudio only warns then.
+start_pulse() {
+    local dir="$E2E_TMP/pulse"
+    mkdir -p "$dir/runtime" "$dir/state"
+    chmod 700 "$dir/runtime"
+    printf 'autospawn = no\n' >"$dir/client.conf"
+    export PULSE_RUNTIME_PATH="$dir/runtime" PULSE_STATE_PATH="$dir/state"
+    export PULSE_CLIENTCONFIG="$dir/client.conf" PULSE_SERVER="unix:$dir/runtime/native"
+    # -n: none of the system's default.pa (no hardware, X11 or D-Bus modules); no DISPLAY, so
+    # it does not start a D-Bus session bus of its own through X11 autolaunch either.
+    env -u DISPLAY pulseaudio --system=false --daemonize=no --disallow-exit --exit-idle-time=-1 \
+        --use-pid-file=no --realtime=no --high-priority=no --no-cpu-limit -n \
+        --log-target="file:$E2E_TMP/pulse.log" \
+        -L "module-native-protocol-unix socket=$dir/runtime/native auth-anonymous=1" \
+        -L "module-null-sink sink_name=luckwell_null rate=48000" \
+        >/dev/null 2>&1 &
+    PULSE_PID=$!
+    CLEANUP_PIDS+=("$PULSE_PID")
+    if ! wait_until 15 pulse_sink_up || ! kill -0 "$PULSE_PID" 2>/dev/null; then
+        echo "could not start PulseAudio"; cat "$E2E_TMP/pulse.log" 2>/dev/null; exit 1
+    fi
+    # A null sink that wakes from idle renders its largest latency (2 s) ahead at once, and
+    # every stream then lags, and drains, by what is left of it. A silent low-latency stream
+    # keeps it running in step, as a sound card would be. It ends with the server.
+    pacat --latency-msec=10 --raw /dev/zero >/dev/null 2>&1 &
+    if ! wait_until 15 pulse_in_step || ! kill -0 "$PULSE_PID" 2>/dev/null; then
+        echo "PulseAudio's null sink never came in step"; pactl list sinks; exit 1
+    fi
+}
+
+# pulse_sink_up: succeeds once the server started by start_pulse has its null sink, or once
+# it has ended (the caller tells which).
+pulse_sink_up() {
+    kill -0 "$PULSE_PID" 2>/dev/null || return 0
+    pactl list short sinks 2>/dev/null | grep -q luckwell_null
+}
+# pulse_in_step: the null sink's latency is down to a few buffers (or the server has ended).
+pulse_in_step() {
+    kill -0 "$PULSE_PID" 2>/dev/null || return 0
+    pactl list sinks 2>/dev/null | awk '/^[[:space:]]*Latency:/ {exit !($2 < 50000)}'
 }
 
 # start_app DIR PROGRAM: runs the game with DIR as its current folder.

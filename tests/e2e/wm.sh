@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The game under a real window manager (openbox): "_" minimises the window and it restores,
+# the title drags it by the pointer's travel, and the side windows open centred by their
+# frames, the window manager's decoration included.
+# Usage: wm.sh PROGRAM SEND-WM-CLOSE DATA-DIR
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.sh"
+program=$1 closer=$2 data=$3
+
+start_xvfb
+start_openbox
+play="$E2E_TMP/play"; mkdir -p "$play"; cp "$data"/Rullat.txt "$data"/*.wav "$play"/
+start_app "$play" "$program"
+id=$(wait_window "Orvanta Luckwell") || { fail "main window never appeared"; cat "$E2E_TMP/app.log"; finish; }
+place() { read -r WX WY _ _ < <(geometry "$id"); }
+state() { xprop -id "$id" _NET_WM_STATE 2>/dev/null; }
+minimised() { state | grep -q _NET_WM_STATE_HIDDEN; }
+shown() { ! minimised && xwininfo -id "$id" | grep -q IsViewable; }
+wait_until 5 shown
+place
+
+xdotool mousemove $((WX + 264)) $((WY + 8)) click 1
+wait_until 5 minimised && pass "_ minimises the window" || fail "the window did not minimise: $(state)"
+xdotool windowactivate "$id" 2>/dev/null
+wait_until 5 shown && pass "the window restores" || fail "the window did not restore: $(state)"
+
+place; x0=$WX y0=$WY
+xdotool mousemove $((WX + 100)) $((WY + 8)) mousedown 1
+for _ in $(seq 10); do xdotool mousemove_relative -- 6 4; sleep 0.03; done
+xdotool mouseup 1
+moved() { place; [ "$WX $WY" = "$((x0 + 60)) $((y0 + 40))" ]; }
+wait_until 3 moved && pass "the title drags the window by the pointer's travel" \
+    || fail "dragged by 60,40 from $x0,$y0 to $WX,$WY"
+
+# framed NAME: "X Y W H" of the window's frame: the client and the decoration around it.
+framed() {
+    local w ext
+    w=$(wait_window "$1" 5) || return 1
+    # xwininfo tells where the client is on the screen, inside the window manager's frame.
+    read -r x y cw ch < <(xwininfo -id "$w" | awk -F: '/Absolute upper-left X/ {x = $2} /Absolute upper-left Y/ {y = $2}
+        /Width/ {w = $2} /Height/ {h = $2} END {print x + 0, y + 0, w + 0, h + 0}')
+    ext=$(xprop -id "$w" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ,)
+    read -r l r t b <<<"${ext:-0 0 0 0}"
+    echo $((x - l)) $((y - t)) $((cw + l + r)) $((ch + t + b))
+}
+centred() {
+    read -r fx fy fw fh < <(framed "$1") || return 1
+    local dx=$((fx - (1024 - fw) / 2)) dy=$((fy - (768 - fh) / 2))
+    [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] && [ "$fh" -gt 0 ]
+}
+# side NAME MENU-KEY: opens a side window from the title's menu and checks where its frame is.
+side() {
+    xdotool mousemove $((WX + 150)) $((WY + 8)) click 3
+    wait_menu 5
+    xdotool key "$2"
+    if wait_until 5 centred "$1"; then pass "\"$1\" opens centred by its frame"
+    else fail "\"$1\" frame at $(framed "$1"), not centred on 1024 x 768"; fi
+    screenshot "wm-$2"
+    local w; w=$(wait_window "$1" 1) && xdotool windowclose "$w" 2>/dev/null
+    wait_gone "$1" 5
+}
+side "Winning combinations" w
+side "Keys" k
+
+"$closer" "$id"
+wait_exit 10
+[ "$EXIT_CODE" = 0 ] && pass "a close request ends the program" || fail "after close: $EXIT_CODE"
+finish
