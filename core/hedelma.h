@@ -1,7 +1,9 @@
 #pragma once
 // Hedelma, the main window: the machine itself. It owns the five counters (as the captions of
-// their labels), the reels, the command and lock buttons, the title bar, the picture holders
-// of the current skin and the timers that drive a spin.
+// their labels), the reels, the command and lock buttons, the title bar and the timers that
+// drive a spin; and three parts of its own in core/: the dispatcher (Max and who holds it,
+// core/dispatcher.h), the skin's picture holders (core/skin_pictures.h) and the sound cues
+// (core/sound_cues.h).
 //
 // The machine's members are defined in core/, one file a subsystem (core/startup.cpp the
 // start-up and shut-down, core/reels.cpp the reels, and so on), and linked as the machine's
