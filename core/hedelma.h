@@ -230,7 +230,7 @@ private:
 
     const Platform m_platform;
     WindowParts* const m_parts;
-    Dispatcher m_dispatcher; // made before the other timers: Max ticks first
+    Dispatcher m_dispatcher; // after m_platform: Max takes its ticks from there
     SkinPictures m_pictures;
     SoundCues m_cues;
     std::array<std::vector<int>, 3> m_strips;
