@@ -49,6 +49,19 @@ std::pair<quint64, qint64> stamp(const QString& file)
     return {quint64(st.st_ino), qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
 }
 
+// The settings file lives in the player's own configuration folder, where a link is the
+// player's own doing (dotfile managers keep the real file elsewhere): a link that ends at a
+// regular file is followed, and the new file replaces the one it points at, the link kept.
+// Anything else (a dangling link, a link to a FIFO) goes to the writer as it is, which refuses it.
+QString writeTarget(const QString& file)
+{
+    const QFileInfo info(file);
+    if (!info.isSymLink())
+        return file;
+    const QString real = info.canonicalFilePath();
+    return !real.isEmpty() && QFileInfo(real).isFile() ? real : file;
+}
+
 } // namespace
 
 IniSettingsStore::IniSettingsStore(QString folder) : m_folder(std::move(folder))
@@ -152,7 +165,7 @@ bool IniSettingsStore::flush()
         // What another copy of the game saved meanwhile stays; what this one saved wins.
         // (QSettings keeps what it read by size and time: a file this store has just written
         // could come back from it as it was before.)
-        const QString file = fileFor(it.key());
+        const QString file = writeTarget(fileFor(it.key()));
         QMap<QString, QString> merged = stamp(file) == f.written ? f.values : readValues(it.key());
         for (const QString& key : std::as_const(f.changed))
             merged.insert(key, f.values.value(key));

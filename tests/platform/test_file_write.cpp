@@ -172,9 +172,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("writer");
         QTest::addColumn<QString>("kind");
         for (const char* writer : {"settings", "description", "picture"})
-            for (const char* kind : {"fifo", "link to a file outside", "dangling link", "folder"})
+            for (const char* kind : {"fifo", "link to a file outside", "dangling link", "folder"}) {
+                // The settings file's own link is followed (the next test).
+                if (QByteArray(writer) == "settings" && QByteArray(kind) == "link to a file outside")
+                    continue;
                 QTest::addRow("%s: %s", writer, kind)
                     << QString::fromLatin1(writer) << QString::fromLatin1(kind);
+            }
     }
     void aTargetThatIsNoRegularFileIsRefusedUnopened()
     {
@@ -207,6 +211,27 @@ private Q_SLOTS:
         struct stat st {};
         QVERIFY(::lstat(native.constData(), &st) == 0);
         QVERIFY(!S_ISREG(st.st_mode));
+    }
+
+    // A settings file that is the player's link to a file kept elsewhere (as dotfile managers
+    // make) is saved through the link: the file it points at is replaced whole, the link stays.
+    void aSettingsFileBehindThePlayersOwnLinkIsSavedThroughIt()
+    {
+        QTemporaryDir folder;
+        QTemporaryDir dotfiles;
+        const Writer w = writerNamed(QStringLiteral("settings"));
+        const QString real = dotfiles.filePath(w.file);
+        QString told;
+        QVERIFY(w.write(dotfiles.path(), 1, told));
+        const QByteArray native = QFile::encodeName(folder.filePath(w.file));
+        QVERIFY(::symlink(QFile::encodeName(real).constData(), native.constData()) == 0);
+        QVERIFY2(w.write(folder.path(), 2, told), qPrintable(told));
+        QVERIFY(readAll(real).contains("generation 2"));
+        struct stat st {};
+        QVERIFY(::lstat(native.constData(), &st) == 0);
+        QVERIFY(S_ISLNK(st.st_mode));
+        QCOMPARE(everythingIn(folder.path()), QStringList{w.file});
+        QCOMPARE(everythingIn(dotfiles.path()), QStringList{w.file}); // no temporary left
     }
 
     // A real disk that fills up: the settings and the Top 10, a skin's description and its
