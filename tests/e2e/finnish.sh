@@ -9,6 +9,8 @@ program=$1 closer=$2 data=$3
 
 key() { xdotool key --clearmodifiers "$@"; }
 reels() { area_hash 182 194 8 24; }
+# The reels' top row, clear of the blink of a win over the middle row: still means stopped.
+top_row() { area_hash 182 60 8 24; }
 open_menu() {
     focus "$id"
     xdotool mousemove $((WX + 150)) $((WY + 8)) click 3
@@ -45,7 +47,7 @@ screenshot main
 before=$(reels)
 key r
 wait_changed 20 "$before" reels && pass "r rolls the reels" || fail "the reels did not move after r"
-wait_steady 30 1 reels >/dev/null || fail "the reels did not stop"
+wait_steady 30 1 top_row >/dev/null || fail "the reels did not stop"
 screenshot rolled
 
 if open_menu; then
