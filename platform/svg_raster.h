@@ -48,9 +48,8 @@ inline bool save(const QImage& image, const QString& path)
 {
     QFile file(path);
     const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    return file.open(QIODevice::WriteOnly) &&
-           file.write(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes()) ==
-               pixels.sizeInBytes();
+    return file.open(QIODevice::WriteOnly) && file.write(reinterpret_cast<const char*>(pixels.constBits()),
+                                                         pixels.sizeInBytes()) == pixels.sizeInBytes();
 }
 
 // Where the built-in rasters are among the resources.
