@@ -277,9 +277,7 @@ void Asetukset::TOPten_Click()
 void Asetukset::SAVEnow_Click()
 {
     if (!WriteSettings(m_main.platform().store))
-        m_main.platform().messages.msgBox(this,
-                                          QStringLiteral("Your settings could not be saved. Check that your "
-                                                         "configuration folder can be written."),
+        m_main.platform().messages.msgBox(this, SettingsNotSavedMessage(m_main.platform().store),
                                           msgbox::OkOnly, GameTitle);
 }
 

@@ -5,6 +5,8 @@
 #include "core/hedelma.h"
 #include "platform/accessibility.h"
 #include "platform/file_lists.h"
+#include "platform/file_read.h"
+#include "platform/file_write.h"
 #include "platform/text_file.h"
 #include "platform/units.h"
 #include "platform/widgets.h"
@@ -236,7 +238,13 @@ QColor Iho::matteFor(int slot) const
 void Iho::SKINsave_Click()
 {
     const QString name = Fil->text();
-    if (const QString problem = skinNameProblem(name); !problem.isEmpty()) {
+    QString problem = skinNameProblem(name);
+    if (problem.isEmpty() && name.startsWith(QLatin1Char('.')))
+        problem =
+            QStringLiteral("The file name \"%1\" starts with a dot, and the game's lists never show such "
+                           "a file. Type a name that starts with a letter or a digit, such as Newskin.")
+                .arg(name);
+    if (!problem.isEmpty()) {
         tell(problem);
         Fil->setFocus();
         Fil->selectAll();
@@ -248,26 +256,48 @@ void Iho::SKINsave_Click()
         return;
     }
     const QString base = basePath();
+    // Every name is checked before anything is written: a name that fits for the description
+    // but not for "Name12.bmp" would otherwise leave half a skin.
+    const long limit = filewrite::nameLimit(folder);
+    const QString longest = QFileInfo(skinPictureFile(base, SkinSlots - 1)).fileName();
+    if (fileread::nativeName(longest).size() > limit) {
+        tell(QStringLiteral("The skin was not saved: the name \"%1\" is too long for the folder \"%2\", "
+                            "whose file names take at most %3 bytes (\"%1%4.bmp\" would take %5). Type a "
+                            "shorter name.")
+                 .arg(name, folder)
+                 .arg(limit)
+                 .arg(SkinSlots - 1)
+                 .arg(fileread::nativeName(longest).size()));
+        Fil->setFocus();
+        Fil->selectAll();
+        return;
+    }
     QStringList failed;
+    filewrite::Result firstFailure;
     int attempted = 1;
+    auto note = [&](const QString& file, const filewrite::Result& written) {
+        if (written)
+            return;
+        if (failed.isEmpty())
+            firstFailure = written;
+        failed << QStringLiteral("%1: %2").arg(QFileInfo(file).fileName(), written.why());
+    };
     const QString description = skinDescriptionFile(base);
-    if (!textfile::writeLines(description, {SKIName->text()}))
-        failed << QFileInfo(description).fileName();
+    note(description, textfile::writeLines(description, {SKIName->text()}));
     for (int slot = 0; slot < SkinSlots; ++slot) {
         const Picture picture = Kuva[static_cast<size_t>(slot)]->picture();
         if (picture.isNull())
             continue;
         ++attempted;
         const QString file = skinPictureFile(base, slot);
-        if (!picture.saveBmp(file, matteFor(slot)))
-            failed << QFileInfo(file).fileName();
+        note(file, picture.saveBmp(file, matteFor(slot)));
     }
     if (failed.isEmpty())
         return;
     if (failed.size() == attempted)
-        tell(QStringLiteral("The skin was not saved: nothing could be written to the folder \"%1\". Choose "
-                            "a folder you can write to in the settings window.")
-                 .arg(folder));
+        tell(QStringLiteral("The skin was not saved: nothing could be written to the folder \"%1\" (%2). "
+                            "Choose a folder you can write to in the settings window.")
+                 .arg(folder, firstFailure.why()));
     else
         tell(QStringLiteral("The skin was not saved completely. These files could not be written to the "
                             "folder \"%1\":\n%2")

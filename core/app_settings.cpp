@@ -85,3 +85,11 @@ bool WriteSettings(SettingsStore& store)
     io.put(QStringLiteral("Pad"), QString::number(s.Pad));
     return store.flush();
 }
+
+QString SettingsNotSavedMessage(const SettingsStore& store)
+{
+    const QString why = store.flushError();
+    return (why.isEmpty() ? QStringLiteral("Your settings could not be saved.")
+                          : QStringLiteral("Your settings could not be saved: %1.").arg(why)) +
+           QStringLiteral(" Check that your configuration folder can be written.");
+}

@@ -40,3 +40,6 @@ void ReadSettings(SettingsStore& store, const QString& currentDir);
 QString defaultSkinDir(const QString& currentDir);
 // Writes all thirteen keys, changed or not. False when the store could not be written.
 bool WriteSettings(SettingsStore& store);
+// What the player is told when the store could not be written: that the settings were not
+// saved and, where the store knows it, why.
+QString SettingsNotSavedMessage(const SettingsStore& store);

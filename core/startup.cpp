@@ -5,6 +5,7 @@
 #include "core/skin.h"
 #include "core/strip_reader.h"
 #include "core/window_parts.h"
+#include "platform/file_write.h"
 #include "rules/strip_file.h"
 
 #include <QDir>
@@ -52,6 +53,8 @@ bool Hedelma::Form_Load()
         Oripic[5 + i] = Kuvio[i];
 
     ReadSettings(m_platform.store, QDir::currentPath());
+    // A run killed while it saved a skin may have left its temporary files in the folder.
+    filewrite::removeLeftovers(AppSettings.SkinDir);
     applyFontsAndColours();
     if (!AppSettings.SkinFile.isEmpty())
         LoadSkin(*this, AppSettings.SkinFile);
@@ -98,10 +101,8 @@ void Hedelma::Form_Unload()
     if (AppSettings.Quit != 0)
         m_parts->showTop10(*this);
     if (!WriteSettings(m_platform.store))
-        m_platform.messages.msgBox(this,
-                                   QStringLiteral("Your settings could not be saved. Check that your "
-                                                  "configuration folder can be written."),
-                                   msgbox::OkOnly, GameTitle);
+        m_platform.messages.msgBox(this, SettingsNotSavedMessage(m_platform.store), msgbox::OkOnly,
+                                   GameTitle);
     m_endProgram();
 }
 

@@ -1,9 +1,11 @@
 #include "platform/file_lists.h"
 
+#include "platform/file_read.h"
 #include "platform/widgets.h"
 #include "presentation/folder_lists.h"
 #include "rules/skin_paths.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +14,12 @@
 #include <QKeyEvent>
 #include <QStyle>
 #include <algorithm>
+#include <dirent.h>
+#include <fcntl.h>
+#include <numeric>
+#include <optional>
+#include <sys/stat.h>
+#include <vector>
 
 // --- the volumes --------------------------------------------------------------------------
 
@@ -285,14 +293,69 @@ void DirList::keyPressEvent(QKeyEvent* event)
 
 // --- Fi -------------------------------------------------------------------------------------
 
+namespace {
+
+constexpr int NameRole = Qt::UserRole;
+
+// The names of folder's files that the list shows: regular files and links to them, hidden
+// ones left out, matching the globs; sorted by name, letters in either case, in the order of
+// the player's language. Read with readdir rather than QDir, so that a name that is not
+// UTF-8 keeps its bytes (see fileread::nameFromNative) instead of vanishing from the list.
+std::optional<QStringList> filesOf(const QString& folder, const folders::GlobMatcher& matcher)
+{
+    DIR* dir = ::opendir(fileread::nativeName(folder).constData());
+    if (!dir)
+        return std::nullopt;
+    const int fd = ::dirfd(dir);
+    QStringList names;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        const QString name = fileread::nameFromNative(QByteArray(entry->d_name));
+        // The expression engine takes no lone surrogates: it sees the name as shown.
+        if (!matcher.matches(fileread::shownName(name)))
+            continue;
+        bool file = entry->d_type == DT_REG;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat st {};
+            file = ::fstatat(fd, entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+        }
+        if (file)
+            names << name;
+    }
+    ::closedir(dir);
+    // One sort key a name, made once: comparing with the collator itself would redo its work
+    // at every one of the million comparisons a large folder takes.
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(static_cast<size_t>(names.size()));
+    for (const QString& name : std::as_const(names))
+        keys.push_back(collator.sortKey(
+            name.toLower())); // lower case first, as QDir does: the C locale's collator tells case apart
+    std::vector<qsizetype> order(static_cast<size_t>(names.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        const int c = keys[static_cast<size_t>(a)].compare(keys[static_cast<size_t>(b)]);
+        return c != 0 ? c < 0 : names[a] < names[b];
+    });
+    QStringList sorted;
+    sorted.reserve(names.size());
+    for (const qsizetype i : order)
+        sorted << names[i];
+    return sorted;
+}
+
+} // namespace
+
 FileList::FileList(QWidget* parent, const QString& pattern)
-    : QListWidget(parent), m_pattern(pattern), m_globs(folders::globsOf(pattern))
+    : QListWidget(parent), m_pattern(pattern), m_matcher(folders::globsOf(pattern))
 {
     setUniformItemSizes(true);
     selectCurrentRow(*this);
     connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         if (item)
-            Q_EMIT fileChosen(item->text());
+            Q_EMIT fileChosen(item->data(NameRole).toString());
     });
 }
 
@@ -301,13 +364,17 @@ bool FileList::setPath(const QString& folder)
     const QString clean = QDir::cleanPath(folder);
     if (!readableFolder(clean))
         return false;
-    QStringList names;
-    for (const QString& name :
-         QDir(clean).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware))
-        if (folders::matchesAny(name, m_globs))
-            names << name;
+    const auto names = filesOf(clean, m_matcher);
+    if (!names)
+        return false;
     clear();
-    addItems(names);
+    for (const QString& name : *names) {
+        // A name that is not UTF-8 shows its stray bytes as the replacement character; the
+        // item keeps the name itself, which opens the file.
+        auto* item = new QListWidgetItem(fileread::shownName(name));
+        item->setData(NameRole, name);
+        addItem(item);
+    }
     setCurrentRow(-1);
     m_path = clean;
     return true;
@@ -325,23 +392,25 @@ bool FileList::refresh()
 QString FileList::fileName() const
 {
     const QList<QListWidgetItem*> chosen = selectedItems();
-    return chosen.isEmpty() ? QString() : chosen.first()->text();
+    return chosen.isEmpty() ? QString() : chosen.first()->data(NameRole).toString();
 }
 
 void FileList::selectFile(const QString& name)
 {
     if (name.isEmpty())
         return;
-    const QList<QListWidgetItem*> found = findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (!found.isEmpty())
-        setCurrentItem(found.first());
+    for (int i = 0; i < count(); ++i)
+        if (item(i)->data(NameRole).toString() == name) {
+            setCurrentItem(item(i));
+            return;
+        }
 }
 
 QStringList FileList::fileNames() const
 {
     QStringList names;
     for (int i = 0; i < count(); ++i)
-        names << item(i)->text();
+        names << item(i)->data(NameRole).toString();
     return names;
 }
 

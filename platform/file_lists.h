@@ -8,6 +8,7 @@
 // were, silently. The program's own current folder is never changed.
 
 #include "platform/services.h"
+#include "presentation/folder_lists.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -115,7 +116,7 @@ protected:
 private:
     QString m_path;
     QString m_pattern;
-    QStringList m_globs;
+    folders::GlobMatcher m_matcher;
 };
 
 // The three lists wired together. The windows place the lists themselves.

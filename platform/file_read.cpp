@@ -10,6 +10,83 @@
 
 namespace fileread {
 
+QByteArray nativeName(const QString& name)
+{
+    bool plain = true;
+    for (const QChar c : name)
+        if (c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF)
+            plain = false;
+    if (plain)
+        return QFile::encodeName(name);
+    QByteArray out;
+    out.reserve(name.size() * 3);
+    qsizetype i = 0;
+    while (i < name.size()) {
+        const char16_t c = name[i].unicode();
+        if (c >= 0xDC80 && c <= 0xDCFF) {
+            out += char(c - 0xDC00);
+            ++i;
+            continue;
+        }
+        qsizetype end = i + 1;
+        while (end < name.size() && !(name[end].unicode() >= 0xDC80 && name[end].unicode() <= 0xDCFF))
+            ++end;
+        out += QStringView(name).mid(i, end - i).toUtf8();
+        i = end;
+    }
+    return out;
+}
+
+QString nameFromNative(const QByteArray& bytes)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    QString out;
+    out.reserve(n);
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned char lead = b[i];
+        if (lead < 0x80) {
+            out += QChar(lead);
+            ++i;
+            continue;
+        }
+        const int more = lead >= 0xC2 && lead <= 0xDF   ? 1
+                         : lead >= 0xE0 && lead <= 0xEF ? 2
+                         : lead >= 0xF0 && lead <= 0xF4 ? 3
+                                                        : -1;
+        char32_t code = more == 1 ? lead & 0x1F : more == 2 ? lead & 0x0F : lead & 0x07;
+        bool valid = more > 0;
+        for (int k = 1; valid && k <= more; ++k) {
+            if (i + k >= n || (b[i + k] & 0xC0) != 0x80)
+                valid = false;
+            else
+                code = (code << 6) | (b[i + k] & 0x3F);
+        }
+        // Overlong forms, surrogates and code points past U+10FFFF are not UTF-8 either.
+        if (valid && ((more == 2 && code < 0x800) || (more == 3 && (code < 0x10000 || code > 0x10FFFF)) ||
+                      (code >= 0xD800 && code <= 0xDFFF)))
+            valid = false;
+        if (!valid) {
+            out += QChar(char16_t(0xDC00 + lead));
+            ++i;
+            continue;
+        }
+        out += QString::fromUcs4(&code, 1);
+        i += more + 1;
+    }
+    return out;
+}
+
+QString shownName(const QString& name)
+{
+    QString out = name;
+    for (QChar& c : out)
+        if (c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF)
+            c = QChar::ReplacementCharacter;
+    return out;
+}
+
 static QString reason(int error)
 {
     switch (error) {
@@ -33,7 +110,7 @@ Result readRegular(const QString& path, qint64 maxBytes, Oversize oversize)
         return r;
     }
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = nativeName(path);
     struct Descriptor {
         int fd;
         ~Descriptor()
@@ -53,7 +130,7 @@ Result readRegular(const QString& path, qint64 maxBytes, Oversize oversize)
         return r;
     }
     if (!S_ISREG(st.st_mode)) {
-        r.why = S_ISDIR(st.st_mode) ? reason(EISDIR) : QStringLiteral("it is not an ordinary file");
+        r.why = S_ISDIR(st.st_mode) ? reason(EISDIR) : QStringLiteral("it is not a regular file");
         return r;
     }
     if (st.st_size > maxBytes && oversize == Oversize::Refuse) {

@@ -21,6 +21,15 @@ struct Result {
     QString why;      // when not ok: why it could not be read, for a message to the player
 };
 
+// File names as the system stores them, bytes, and as the program holds them, text. A name
+// that is not valid UTF-8 keeps each stray byte as a lone surrogate (U+DC80 to U+DCFF), which
+// no valid name can hold, so the text gives back exactly the bytes it came from: such a
+// file can be listed, chosen and opened. Every open of this program's own goes through these.
+QByteArray nativeName(const QString& name);
+QString nameFromNative(const QByteArray& bytes);
+// The name as a list shows it: each stray byte as the replacement character.
+QString shownName(const QString& name);
+
 Result readRegular(const QString& path, qint64 maxBytes, Oversize oversize = Oversize::Refuse);
 
 } // namespace fileread

@@ -12,6 +12,7 @@
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <QtGlobal>
+#include <cerrno>
 #include <vector>
 
 struct Picture::Data {
@@ -103,7 +104,10 @@ Picture Picture::decode(const QByteArray& bytes)
         auto essential = pictureguard::essentialPng(bytes);
         if (!essential)
             return {};
-        data = std::move(*essential);
+        auto bounded = pictureguard::boundedPng(*essential, MaxSide, MaxPixels);
+        if (!bounded)
+            return {};
+        data = std::move(*bounded);
     } else if ((format == "jpeg" && !pictureguard::jpegWithinBounds(bytes)) ||
                (format == "bmp" && !pictureguard::bmpComplete(bytes)) ||
                (format == "xbm" && !pictureguard::xbmComplete(bytes))) {
@@ -185,25 +189,39 @@ void Picture::draw(QPainter& painter, const QRectF& target) const
     painter.drawImage(target, img);
 }
 
-bool Picture::saveBmp(const QString& path) const
+namespace {
+
+filewrite::Result writeBmp(const QString& path, const QImage& image)
 {
-    if (!m_data)
-        return false;
-    // Built-in art is saved as it is drawn at its own size on a plain screen.
-    const QImage image = m_data->isVector() ? rendered(m_data->size, 1.0) : m_data->raster;
-    return image.convertToFormat(QImage::Format_RGB32).save(path, "BMP");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "BMP") || bytes.isEmpty())
+        return {filewrite::Cause::Other, ENOMEM};
+    return filewrite::write(path, bytes);
 }
 
-bool Picture::saveBmp(const QString& path, const QColor& matte) const
+} // namespace
+
+filewrite::Result Picture::saveBmp(const QString& path) const
 {
     if (!m_data)
-        return false;
+        return {filewrite::Cause::Other, EINVAL};
+    // Built-in art is saved as it is drawn at its own size on a plain screen.
+    const QImage image = m_data->isVector() ? rendered(m_data->size, 1.0) : m_data->raster;
+    return writeBmp(path, image.convertToFormat(QImage::Format_RGB32));
+}
+
+filewrite::Result Picture::saveBmp(const QString& path, const QColor& matte) const
+{
+    if (!m_data)
+        return {filewrite::Cause::Other, EINVAL};
     QImage flat(m_data->raster.size(), QImage::Format_RGB32);
     flat.fill(matte);
     QPainter p(&flat);
     p.drawImage(0, 0, m_data->raster);
     p.end();
-    return flat.save(path, "BMP");
+    return writeBmp(path, flat);
 }
 
 QColor Picture::pixelAt(QPoint point) const

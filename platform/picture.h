@@ -3,6 +3,8 @@
 // equal; every load makes a new image, so two loads of the same file are two pictures.
 // The fruits are told apart by exactly this identity.
 
+#include "platform/file_write.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPoint>
@@ -43,11 +45,12 @@ public:
     void draw(QPainter& painter, const QRectF& target) const;
     // The picture at the given logical size and pixel ratio, for cursors and icons.
     QImage rendered(QSize logicalSize, qreal devicePixelRatio) const;
-    // Writes a Windows bitmap; false when it could not be written.
-    bool saveBmp(const QString& path) const;
+    // Writes a Windows bitmap through the safe writer: encoded in memory first, so that no
+    // encoder's word is taken for what reached the disk. On failure the file stays as it was.
+    filewrite::Result saveBmp(const QString& path) const;
     // The same, with whatever is see-through drawn over matte first: a bitmap has no
     // transparency, and the colour it sits on looks right where black would not.
-    bool saveBmp(const QString& path, const QColor& matte) const;
+    filewrite::Result saveBmp(const QString& path, const QColor& matte) const;
     // The colour of the pixel at a logical point, or an invalid colour outside the picture.
     QColor pixelAt(QPoint point) const;
 

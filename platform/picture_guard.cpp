@@ -1,7 +1,9 @@
 #include "platform/picture_guard.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
+#include <zlib.h>
 
 namespace pictureguard {
 
@@ -90,6 +92,153 @@ std::optional<QByteArray> essentialPng(const QByteArray& bytes)
     if (!sawData)
         return std::nullopt;
     return out;
+}
+
+std::optional<qint64> pngImageBytes(const QByteArray& header)
+{
+    // header: the 13 bytes of IHDR's data
+    if (header.size() != 13)
+        return std::nullopt;
+    const auto* b = reinterpret_cast<const unsigned char*>(header.constData());
+    const qint64 width = qFromBigEndian<quint32>(b);
+    const qint64 height = qFromBigEndian<quint32>(b + 4);
+    const int depth = b[8];
+    const int colour = b[9];
+    const int interlace = b[12];
+    int channels = 0;
+    switch (colour) {
+    case 0:
+        channels = 1;
+        break;
+    case 2:
+        channels = 3;
+        break;
+    case 3:
+        channels = 1;
+        break;
+    case 4:
+        channels = 2;
+        break;
+    case 6:
+        channels = 4;
+        break;
+    default:
+        return std::nullopt;
+    }
+    if (depth != 1 && depth != 2 && depth != 4 && depth != 8 && depth != 16)
+        return std::nullopt;
+    if (width <= 0 || height <= 0 || width > 0x7fffffff || height > 0x7fffffff || interlace > 1)
+        return std::nullopt;
+    const qint64 bits = qint64(channels) * depth;
+    auto rows = [bits](qint64 w, qint64 h) { return w > 0 && h > 0 ? h * (1 + (w * bits + 7) / 8) : 0; };
+    if (interlace == 0)
+        return rows(width, height);
+    // Adam7: seven reduced pictures, each row of each with its own filter byte.
+    static constexpr int pass[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                       {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    qint64 total = 0;
+    for (const auto& p : pass)
+        total += rows((width - p[0] + p[2] - 1) / p[2], (height - p[1] + p[3] - 1) / p[3]);
+    return total;
+}
+
+namespace {
+
+void appendChunk(QByteArray& png, const char* type, const QByteArray& data)
+{
+    char length[4];
+    qToBigEndian<quint32>(quint32(data.size()), length);
+    png.append(length, 4);
+    const qsizetype start = png.size();
+    png.append(type, 4);
+    png.append(data);
+    uLong crc = crc32(0, nullptr, 0);
+    crc = crc32(crc, reinterpret_cast<const Bytef*>(png.constData() + start), uInt(png.size() - start));
+    char sum[4];
+    qToBigEndian<quint32>(quint32(crc), sum);
+    png.append(sum, 4);
+}
+
+} // namespace
+
+std::optional<QByteArray> boundedPng(const QByteArray& essential, int maxSide, qint64 maxPixels)
+{
+    // The chunks of an essential PNG are whole and sound: essentialPng checked them.
+    if (essential.size() < 8 + 12 + 13)
+        return std::nullopt;
+    const QByteArray header = essential.mid(8 + 8, 13);
+    const auto* h = reinterpret_cast<const unsigned char*>(header.constData());
+    const quint32 width = qFromBigEndian<quint32>(h);
+    const quint32 height = qFromBigEndian<quint32>(h + 4);
+    if (width > quint32(maxSide) || height > quint32(maxSide) || qint64(width) * height > maxPixels)
+        return std::nullopt;
+    const auto needed = pngImageBytes(header);
+    if (!needed)
+        return std::nullopt;
+    QByteArray before; // the chunks up to the first IDAT
+    QByteArray data;   // every IDAT's data, joined
+    qsizetype at = 8;
+    while (at + 12 <= essential.size()) {
+        const quint32 length = qFromBigEndian<quint32>(essential.constData() + at);
+        const QByteArray type = essential.mid(at + 4, 4);
+        const qsizetype whole = 12 + qsizetype(length);
+        if (type == "IDAT")
+            data.append(essential.constData() + at + 8, length);
+        else if (data.isEmpty() && type != "IEND")
+            before.append(essential.constData() + at, whole);
+        at += whole;
+    }
+
+    // Inflates the data into out, or only counts what it makes when out is empty (the usual
+    // case: a sound picture's data ends with it, and its pixels need not be kept here), up to
+    // one byte more than the picture needs, which tells data that goes on past its end.
+    auto inflateData = [&](unsigned char* out, size_t room, qint64& produced) {
+        z_stream z{};
+        if (inflateInit(&z) != Z_OK)
+            return Z_MEM_ERROR;
+        unsigned char scratch[1 << 16];
+        z.next_in = reinterpret_cast<Bytef*>(data.data());
+        z.avail_in = uInt(data.size());
+        produced = 0;
+        int status = Z_OK;
+        while (status == Z_OK && z.avail_in > 0 && produced <= *needed) {
+            const size_t want =
+                out ? room - size_t(produced) : std::min<qint64>(sizeof scratch, *needed + 1 - produced);
+            if (want == 0)
+                break;
+            z.next_out = out ? out + produced : scratch;
+            z.avail_out = uInt(want);
+            status = inflate(&z, Z_NO_FLUSH);
+            produced += qint64(want - z.avail_out);
+        }
+        inflateEnd(&z);
+        return status;
+    };
+    qint64 produced = 0;
+    const int status = inflateData(nullptr, 0, produced);
+    if (status == Z_NEED_DICT || status == Z_DATA_ERROR || status == Z_MEM_ERROR)
+        return std::nullopt;
+    if (produced <= *needed)
+        return essential; // the data ends with the image (or before it: the decoder tells)
+
+    // More than the picture holds: only what it needs goes to the decoder, stored as it is
+    // (no compression), which costs the decoder a copy and nothing more.
+    QByteArray image(qsizetype(*needed), Qt::Uninitialized);
+    if (inflateData(reinterpret_cast<unsigned char*>(image.data()), size_t(image.size()), produced) ==
+            Z_DATA_ERROR ||
+        produced != *needed)
+        return std::nullopt;
+    uLongf room = compressBound(uLong(image.size()));
+    QByteArray packed(qsizetype(room), Qt::Uninitialized);
+    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &room,
+                  reinterpret_cast<const Bytef*>(image.constData()), uLong(image.size()),
+                  Z_NO_COMPRESSION) != Z_OK)
+        return std::nullopt;
+    packed.truncate(qsizetype(room));
+    QByteArray png = essential.left(8) + before;
+    appendChunk(png, "IDAT", packed);
+    appendChunk(png, "IEND", {});
+    return png;
 }
 
 bool jpegWithinBounds(const QByteArray& bytes)

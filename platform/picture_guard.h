@@ -19,6 +19,18 @@ QByteArray format(const QByteArray& bytes);
 // chunk are dropped: they only cost memory. Nothing when the file is not a sound PNG.
 std::optional<QByteArray> essentialPng(const QByteArray& bytes);
 
+// The most bytes a PNG's image data may inflate to: what its header's width, height, depth
+// and interlacing need, each row with its filter byte.
+std::optional<qint64> pngImageBytes(const QByteArray& header);
+
+// An essential PNG (see essentialPng) whose image data inflates to no more than its header
+// needs: the data is inflated here first, and stops at the image's end. A few kilobytes of
+// data that inflate to gigabytes would otherwise keep libpng busy for seconds, although a
+// picture of a few pixels needs a few bytes of them. Data that holds more than the picture
+// needs is cut to what it needs; nothing when the header is unsound, the picture is larger
+// than maxSide on a side or maxPixels in all, or the data is no zlib stream.
+std::optional<QByteArray> boundedPng(const QByteArray& essential, int maxSide, qint64 maxPixels);
+
 // The most scans a JPEG may have. Each scan of a progressive JPEG is one more pass over the
 // whole picture; the encoders in use write about ten.
 inline constexpr int MaxJpegScans = 64;

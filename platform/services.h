@@ -49,6 +49,8 @@ public:
                              const QString& value) = 0;
     // Makes what was saved durable; false when the store could not be written.
     virtual bool flush() = 0;
+    // After a flush that failed: why, for the player ("there is no space left on the disk").
+    virtual QString flushError() const { return {}; }
 };
 
 namespace msgbox {

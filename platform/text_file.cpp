@@ -3,7 +3,6 @@
 #include "platform/file_read.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace textfile {
@@ -91,14 +90,12 @@ std::optional<QString> readFirstLine(const QString& path)
     return decode(bytes->left(end));
 }
 
-bool writeLines(const QString& path, const QStringList& lines)
+filewrite::Result writeLines(const QString& path, const QStringList& lines)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
+    QByteArray bytes;
     for (const QString& line : lines)
-        f.write(line.toUtf8() + "\r\n");
-    return f.commit();
+        bytes += line.toUtf8() + "\r\n";
+    return filewrite::write(path, bytes);
 }
 
 } // namespace textfile

@@ -3,6 +3,8 @@
 // bytes are not valid UTF-8 (skins made on Windows keep their titles); written as UTF-8 with
 // CR LF line ends. Any line end is accepted on reading.
 
+#include "platform/file_write.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -25,6 +27,8 @@ std::optional<QString> readStart(const QString& path, qint64 maxBytes = MaxBytes
 // The first line without its line end, however long the rest of the file (the line itself
 // is cut at MaxBytes); nothing when the file cannot be read or is empty.
 std::optional<QString> readFirstLine(const QString& path);
-bool writeLines(const QString& path, const QStringList& lines);
+// Replaces the file with the lines through the one safe writer: the old file stays whole
+// when the new one cannot be written, and the result says why.
+filewrite::Result writeLines(const QString& path, const QStringList& lines);
 
 } // namespace textfile

@@ -17,13 +17,24 @@ QStringList globsOf(const QString& pattern)
 
 bool matchesAny(const QString& fileName, const QStringList& globs)
 {
-    for (const QString& glob : globs) {
-        const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(glob),
-                                    QRegularExpression::CaseInsensitiveOption);
-        if (re.match(fileName).hasMatch())
-            return true;
-    }
-    return false;
+    return GlobMatcher(globs).matches(fileName);
+}
+
+GlobMatcher::GlobMatcher(const QStringList& globs)
+{
+    QStringList alternatives;
+    for (const QString& glob : globs)
+        alternatives << QRegularExpression::wildcardToRegularExpression(glob);
+    // No glob lets nothing through; an expression that can never match says so.
+    m_any = QRegularExpression(alternatives.isEmpty() ? QStringLiteral("(?!)")
+                                                      : QStringLiteral("(?:%1)").arg(alternatives.join(u'|')),
+                               QRegularExpression::CaseInsensitiveOption);
+    m_any.optimize();
+}
+
+bool GlobMatcher::matches(const QString& fileName) const
+{
+    return m_any.match(fileName).hasMatch();
 }
 
 namespace {

@@ -313,7 +313,9 @@ void Top10::Poistu_Click()
         store.saveSetting(StoreApp, StoreSection, top10::resultKey(n),
                           scrambledForStore(top10::storedScore(e.score)));
     }
-    store.flush();
+    // The list lives in the settings file: when it could not be written, the player hears so.
+    if (!store.flush())
+        ask(SettingsNotSavedMessage(store), msgbox::OkOnly);
 
     if (Lisää->isEnabled() &&
         ask(QStringLiteral("Are you sure you don't want to add your name to the TOP 10?"),

@@ -5,10 +5,14 @@
 #include "support/fixtures.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -150,6 +154,48 @@ private Q_SLOTS:
         const Run r = run({QStringLiteral("--odds")});
         QCOMPARE(r.status, std::optional<int>(1));
         QCOMPARE(r.err, game + u'\n');
+        QVERIFY(r.out.isEmpty());
+    }
+
+    // A name that is there but no readable text file is never called missing: the message
+    // says what it is. Nothing is opened that could wait (a FIFO) or run away (a loop).
+    void oddsSayWhatIsWrongWithAFileThatIsThere_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("folder") << "folder"
+                                << "cannot be opened: it is a folder, not a file.";
+        QTest::newRow("FIFO") << "fifo"
+                              << "cannot be opened: it is not a regular file.";
+        QTest::newRow("loop of links") << "loop"
+                                       << "cannot be opened: too many levels of symbolic links.";
+        QTest::newRow("larger than is read, no numbers at its start")
+            << "large"
+            << "cannot be opened: it is larger than 1048576 bytes";
+        QTest::newRow("no such name") << "none"
+                                      << "'Rullat.txt' missing!";
+    }
+    void oddsSayWhatIsWrongWithAFileThatIsThere()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, told);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Rullat.txt"));
+        const QByteArray native = QFile::encodeName(path);
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(path));
+        } else if (kind == QLatin1String("fifo")) {
+            QVERIFY(::mkfifo(native.constData(), 0600) == 0);
+        } else if (kind == QLatin1String("loop")) {
+            QVERIFY(::symlink(native.constData(), native.constData()) == 0);
+        } else if (kind == QLatin1String("large")) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.write(QByteArray((1 << 20) + 10, 'x') + "\n1,2,3\n") > 0);
+        }
+        const Run r = run({QStringLiteral("--odds"), path});
+        QCOMPARE(r.status, std::optional<int>(1));
+        QVERIFY2(r.err.contains(told), qPrintable(r.err));
         QVERIFY(r.out.isEmpty());
     }
 };

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTextDocument>
 #include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -390,6 +392,104 @@ private Q_SLOTS:
         above.cdUp();
         QVERIFY(!above.exists(QStringLiteral("Night.rlk")));
         QVERIFY(!above.exists(QStringLiteral(".rlk")));
+    }
+
+    // Every name the skin will take is checked before anything is written: a name that fits
+    // the description but not "Name12.bmp" leaves no half skin behind. A name that starts with
+    // a dot would be saved and then never listed.
+    void aNameTooLongForTheFolderOrStartingWithADotIsRefusedBeforeWriting_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("250 letters: Name.rlk fits, Name12.bmp does not")
+            << QString(250, u'n') << QStringLiteral("is too long for the folder");
+        QTest::newRow("250 bytes in 125 letters")
+            << QString(125, QChar(0xe4)) << QStringLiteral("is too long for the folder");
+        QTest::newRow("a leading dot") << QStringLiteral(".hidden") << QStringLiteral("starts with a dot");
+    }
+    void aNameTooLongForTheFolderOrStartingWithADotIsRefusedBeforeWriting()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, told);
+        Creator c;
+        c.fill({0, 5, 12});
+        c.save(name, QStringLiteral("Long"));
+        QCOMPARE(c.m.messages.shown.size(), size_t(1));
+        QVERIFY2(c.m.messages.shown[0].text.contains(told), qPrintable(c.m.messages.shown[0].text));
+        QCOMPARE(QDir(c.skins.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        // The longest name that fits is saved whole.
+        c.m.messages.shown.clear();
+        const QString longest(255 - int(qstrlen("12.bmp")), u'n');
+        c.save(longest, QStringLiteral("Long"));
+        QCOMPARE(c.m.messages.shown.size(), size_t(0));
+        QCOMPARE(filesIn(c.skins.path()).size(), 4);
+    }
+
+    // A planted FIFO, link or folder in a file's place is refused with the reason; the rest
+    // of the skin is saved, the link's target is left alone, and Save returns at once.
+    void plantedNamesAreRefusedAndTheRestIsSaved()
+    {
+        Creator c;
+        c.fill({0, 5, 6});
+        QTemporaryDir outside;
+        const QString victim = QDir(outside.path()).filePath(QStringLiteral("victim"));
+        QFile v(victim);
+        QVERIFY(v.open(QIODevice::WriteOnly));
+        v.write("keep");
+        v.close();
+        const QDir skins(c.skins.path());
+        QVERIFY(::mkfifo(QFile::encodeName(skins.filePath(QStringLiteral("Newskin5.bmp"))).constData(),
+                         0600) == 0);
+        QVERIFY(::symlink(QFile::encodeName(victim).constData(),
+                          QFile::encodeName(skins.filePath(QStringLiteral("Newskin.rlk"))).constData()) == 0);
+        QVERIFY(::symlink(QFile::encodeName(victim).constData(),
+                          QFile::encodeName(skins.filePath(QStringLiteral("Newskin0.bmp"))).constData()) ==
+                0);
+        c.save(QStringLiteral("Newskin"), QStringLiteral("Planted"));
+        QCOMPARE(c.m.messages.shown.size(), size_t(1));
+        const QString text = c.m.messages.shown[0].text;
+        for (const char* name : {"Newskin.rlk", "Newskin0.bmp", "Newskin5.bmp"})
+            QVERIFY2(
+                text.contains(QStringLiteral("%1: its name is taken by a folder, a link or something else "
+                                             "that is not a regular file")
+                                  .arg(QLatin1String(name))),
+                qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("Newskin6.bmp")), qPrintable(text));
+        QVERIFY(Picture::load(skins.filePath(QStringLiteral("Newskin6.bmp"))).size() == QSize(50, 50));
+        QFile check(victim);
+        QVERIFY(check.open(QIODevice::ReadOnly));
+        QCOMPARE(check.readAll(), QByteArray("keep"));
+    }
+
+    // A full disk: the skin already there stays whole, and the message says why.
+    void aFullDiskLeavesTheSkinThereWholeAndSaysSo()
+    {
+        SmallDisk disk(128);
+        if (!disk.whyNot().isEmpty())
+            QSKIP(qPrintable(disk.whyNot()));
+        Creator c;
+        AppSettings.SkinDir = disk.path();
+        c.fill({5, 6});
+        c.save(QStringLiteral("Newskin"), QStringLiteral("First"));
+        QCOMPARE(c.m.messages.shown.size(), size_t(0));
+        const QDir skins(disk.path());
+        auto bytesOf = [&](const char* name) {
+            QFile f(skins.filePath(QLatin1String(name)));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray rlk = bytesOf("Newskin.rlk");
+        const QByteArray fruit = bytesOf("Newskin5.bmp");
+        QVERIFY(disk.fill());
+        c.fill({0, 5, 6});
+        c.save(QStringLiteral("Newskin"), QStringLiteral("Second, longer title that needs its own block"));
+        QCOMPARE(c.m.messages.shown.size(), size_t(1));
+        QVERIFY2(c.m.messages.shown[0].text.contains(QStringLiteral("there is no space left on the disk")),
+                 qPrintable(c.m.messages.shown[0].text));
+        QCOMPARE(bytesOf("Newskin.rlk"), rlk);
+        QCOMPARE(bytesOf("Newskin5.bmp"), fruit);
+        QCOMPARE(filesIn(disk.path()),
+                 (QStringList{QStringLiteral("Newskin.rlk"), QStringLiteral("Newskin5.bmp"),
+                              QStringLiteral("Newskin6.bmp"), QStringLiteral("filler")}));
     }
 
     void aNameWithAnExtensionIsKeptAsTyped()

@@ -163,8 +163,10 @@ private Q_SLOTS:
         QStringList told;
         for (const auto& box : m.messages.shown)
             told << box.text;
-        const QString notSaved = QStringLiteral(
-            "Your settings could not be saved. Check that your configuration folder can be written.");
+        const QString notSaved =
+            QStringLiteral("Your settings could not be saved: its name is taken by a folder, a link or "
+                           "something else that is "
+                           "not a regular file. Check that your configuration folder can be written.");
         QCOMPARE(told, saved ? QStringList() : QStringList{notSaved});
         if (!saved)
             return;

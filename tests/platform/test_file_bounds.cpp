@@ -12,6 +12,7 @@
 #include "platform/text_file.h"
 #include "rules/strip_file.h"
 #include "support/fixtures.h"
+#include "support/hostile_files.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -75,7 +76,7 @@ private Q_SLOTS:
         // Nobody ever writes to it: a reader that waited for a writer would never return.
         const fileread::Result r = fileread::readRegular(pipe, 1024);
         QVERIFY(!r.ok);
-        QCOMPARE(r.why, QStringLiteral("it is not an ordinary file"));
+        QCOMPARE(r.why, QStringLiteral("it is not a regular file"));
         const fileread::Result folder = fileread::readRegular(m_dir.path(), 1024);
         QVERIFY(!folder.ok);
         QCOMPARE(folder.why, QStringLiteral("it is a folder, not a file"));
@@ -210,6 +211,69 @@ private Q_SLOTS:
         QVERIFY(!essential->contains("iCCP"));
         QVERIFY(essential->size() < 1024);
         QCOMPARE(Picture::decode(bytes).size(), QSize(4, 3));
+    }
+
+    // Image data that inflates far past what the pixels need stops at the image's end: the
+    // picture shows, and what follows is never inflated. (The time it takes is measured in
+    // bench/bench_hostile_files.)
+    void pngDataBeyondThePictureIsNeverInflated_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<qint64>("inflated");
+        QTest::addColumn<bool>("interlaced");
+        QTest::newRow("2 x 2, 256 MB of data") << 2 << 2 << (qint64(256) << 20) << false;
+        QTest::newRow("2 x 2 interlaced, 256 MB of data") << 2 << 2 << (qint64(256) << 20) << true;
+        QTest::newRow("13 x 7 interlaced, data as long as it needs") << 13 << 7 << qint64(0) << true;
+        QTest::newRow("50 x 50, data as long as it needs") << 50 << 50 << qint64(0) << false;
+        QTest::newRow("50 x 50, 2 kB too much") << 50 << 50 << qint64(50 * 151 + 2048) << false;
+    }
+    void pngDataBeyondThePictureIsNeverInflated()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(qint64, inflated);
+        QFETCH(bool, interlaced);
+        const QByteArray png = pngBomb(width, height, inflated, interlaced);
+        QVERIFY(png.size() < 1024 * 1024);
+        const Picture p = Picture::decode(png);
+        QCOMPARE(p.size(), QSize(width, height));
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                QCOMPARE(p.pixelAt({x, y}), pngBombColourAt(x, y));
+    }
+
+    void pngImageBytesAreWhatTheHeaderNeeds_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<int>("colour");
+        QTest::addColumn<int>("interlace");
+        QTest::addColumn<qint64>("bytes");
+        QTest::newRow("2 x 2 RGB") << 2 << 2 << 8 << 2 << 0 << qint64(2 * (1 + 6));
+        QTest::newRow("2 x 2 RGB, Adam7") << 2 << 2 << 8 << 2 << 1 << qint64(4 + 4 + 7);
+        QTest::newRow("1 x 1 grey 1-bit") << 1 << 1 << 1 << 0 << 0 << qint64(2);
+        QTest::newRow("9 x 1 grey 1-bit") << 9 << 1 << 1 << 0 << 0 << qint64(3);
+        QTest::newRow("3 x 2 RGBA 16-bit") << 3 << 2 << 16 << 6 << 0 << qint64(2 * (1 + 24));
+        QTest::newRow("8 x 8 palette 4-bit, Adam7")
+            << 8 << 8 << 4 << 3 << 1 << qint64(2 + 2 + 2 + 2 * 2 + 2 * 3 + 4 * 3 + 4 * 5);
+    }
+    void pngImageBytesAreWhatTheHeaderNeeds()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, depth);
+        QFETCH(int, colour);
+        QFETCH(int, interlace);
+        QFETCH(qint64, bytes);
+        QByteArray header(13, '\0');
+        qToBigEndian<quint32>(quint32(width), header.data());
+        qToBigEndian<quint32>(quint32(height), header.data() + 4);
+        header[8] = char(depth);
+        header[9] = char(colour);
+        header[12] = char(interlace);
+        QCOMPARE(pictureguard::pngImageBytes(header), std::optional<qint64>(bytes));
     }
 
     void jpegScansAreCounted()

@@ -2,7 +2,10 @@
 // they go back when a folder cannot be shown.
 
 #include "platform/file_lists.h"
+#include "platform/file_read.h"
+#include "platform/text_file.h"
 #include "support/fakes.h"
+#include "support/hostile_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -63,6 +68,57 @@ private Q_SLOTS:
         QVERIFY(fi.setPath(dir.path()));
         QCOMPARE(fi.fileNames(), shown);
         QCOMPARE(fi.fileName(), QString()); // nothing selected yet
+    }
+
+    // A name that is not UTF-8 is listed, its stray bytes shown as the replacement
+    // character, and choosing it gives a path that opens that very file.
+    void aNameThatIsNotUtf8IsListedAndCanBeChosen()
+    {
+        QTemporaryDir dir;
+        const QByteArray odd = QFile::encodeName(dir.path()) + "/caf\xe9 \xff.rlk"; // Latin-1 bytes
+        const int fd = ::open(odd.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, "Night\r\n", 7), ssize_t(7));
+        ::close(fd);
+        touch(QDir(dir.path()).filePath(QStringLiteral("plain.rlk")));
+        // A link to a file is listed like the file; a link to nothing is not.
+        QVERIFY(::symlink("plain.rlk",
+                          QFile::encodeName(QDir(dir.path()).filePath(QStringLiteral("link.rlk")))) == 0);
+        QVERIFY(::symlink("gone.rlk",
+                          QFile::encodeName(QDir(dir.path()).filePath(QStringLiteral("dead.rlk")))) == 0);
+        QWidget host;
+        FakeVolumes volumes;
+        FolderLists lists(&host, volumes, QStringLiteral("*.rlk"));
+        QVERIFY(lists.changeFolder(dir.path()));
+        FileList& fi = *lists.Fi;
+        QCOMPARE(fi.count(), 3);
+        QCOMPARE(fi.item(0)->text(), QStringLiteral("caf\uFFFD \uFFFD.rlk"));
+        QCOMPARE(fi.item(1)->text(), QStringLiteral("link.rlk"));
+        QCOMPARE(fi.item(2)->text(), QStringLiteral("plain.rlk"));
+        fi.setCurrentRow(0);
+        const QString chosen = lists.selectedPath();
+        QCOMPARE(fileread::nativeName(chosen), odd);
+        QCOMPARE(textfile::readFirstLine(chosen), std::optional<QString>(QStringLiteral("Night")));
+        fi.selectFile(fi.fileNames().at(0));
+        QCOMPARE(fi.currentRow(), 0);
+        QCOMPARE(::unlink(odd.constData()), 0); // QTemporaryDir cannot name it
+    }
+
+    // A folder of a hundred thousand files lists every matching one, in order. (How long it
+    // takes is measured in bench/bench_hostile_files.)
+    void aFolderOfAHundredThousandFilesListsThemAll()
+    {
+        QTemporaryDir dir;
+        QVERIFY(makeManyFiles(dir.path(), 100000));
+        QWidget host;
+        FileList fi(&host, QStringLiteral("*.bmp;*.png"));
+        QVERIFY(fi.setPath(dir.path()));
+        QCOMPARE(fi.count(), 50000);
+        const QStringList names = fi.fileNames();
+        QStringList sorted = names;
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const QString& a, const QString& b) { return a.toLower() < b.toLower(); });
+        QCOMPARE(names, sorted);
     }
 
     void aFileListEnteredFromTheKeyboardSelectsTheRowItMarks()

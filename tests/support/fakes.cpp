@@ -113,3 +113,48 @@ std::optional<FontChoice> FakePickers::pickFont(QWidget*, const QString& title, 
     fonts.pop_front();
     return f;
 }
+
+bool FailingFileSystem::failsNow(Step s)
+{
+    if (s != step || ++calls[int(s)] < nth)
+        return false;
+    failed = true;
+    errno = error;
+    return true;
+}
+
+int FailingFileSystem::createAt(int folder, const char* name, mode_t mode)
+{
+    return failsNow(Step::Create) ? -1 : FileSystem::createAt(folder, name, mode);
+}
+
+ssize_t FailingFileSystem::write(int fd, const void* data, size_t size)
+{
+    return failsNow(Step::Write) ? -1 : FileSystem::write(fd, data, std::min(size, writeSize));
+}
+
+int FailingFileSystem::fchmod(int fd, mode_t mode)
+{
+    return failsNow(Step::Chmod) ? -1 : FileSystem::fchmod(fd, mode);
+}
+
+int FailingFileSystem::fsync(int fd)
+{
+    return failsNow(Step::Fsync) ? -1 : FileSystem::fsync(fd);
+}
+
+int FailingFileSystem::close(int fd)
+{
+    // A close that fails has still let go of the descriptor, as the system's does.
+    if (failsNow(Step::Close)) {
+        FileSystem::close(fd);
+        errno = error;
+        return -1;
+    }
+    return FileSystem::close(fd);
+}
+
+int FailingFileSystem::renameAt(int folder, const char* from, const char* to)
+{
+    return failsNow(Step::Rename) ? -1 : FileSystem::renameAt(folder, from, to);
+}

@@ -2,6 +2,7 @@
 // Fakes for every platform service: recorded sounds, scripted joystick records, scripted
 // random numbers, scripted message-box answers, a fixed screen.
 
+#include "platform/file_write.h"
 #include "platform/services.h"
 #include "platform/timer.h"
 
@@ -142,4 +143,30 @@ private:
     std::map<Timer*, Due> m_due;
     qint64 m_now = 0;
     quint64 m_order = 0;
+};
+
+// The real file system, but for one step of the writer that fails with the given error from
+// its Nth call on, as a disk that has filled up goes on failing: the creation of a temporary,
+// a write, the change of permissions, the flush to the disk, the close or the rename. Writes
+// go a few bytes at a time, so that a file takes many of them.
+class FailingFileSystem : public filewrite::FileSystem {
+public:
+    enum class Step { None, Create, Write, Chmod, Fsync, Close, Rename };
+    FailingFileSystem(Step failing, int at, int errorNumber) : step(failing), nth(at), error(errorNumber) {}
+    int createAt(int folder, const char* name, mode_t mode) override;
+    ssize_t write(int fd, const void* data, size_t size) override;
+    int fchmod(int fd, mode_t mode) override;
+    int fsync(int fd) override;
+    int close(int fd) override;
+    int renameAt(int folder, const char* from, const char* to) override;
+
+    Step step;
+    int nth;
+    int error;
+    int calls[7] = {};
+    bool failed = false; // the step came and failed
+    size_t writeSize = 4;
+
+private:
+    bool failsNow(Step s);
 };

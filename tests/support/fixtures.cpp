@@ -7,6 +7,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 QString sampleStripText()
 {
@@ -87,4 +92,48 @@ ModalAnswer::ModalAnswer(std::function<void(QWidget*)> answer) : m_answer(std::m
         m_answer(modal);
     });
     m_poll.start();
+}
+
+SmallDisk::SmallDisk(int kilobytes)
+{
+    if (::geteuid() != 0) {
+        m_whyNot = QStringLiteral("a small tmpfs can only be mounted by root; run the tests as root (as CI "
+                                  "does) for the full-disk test");
+        return;
+    }
+    const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k,mode=0755";
+    if (::mount("luckwell-small-disk", QFile::encodeName(m_dir.path()).constData(), "tmpfs",
+                MS_NOSUID | MS_NODEV, options.constData()) != 0) {
+        m_whyNot =
+            QStringLiteral("mounting a tmpfs failed: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return;
+    }
+    m_mounted = true;
+}
+
+SmallDisk::~SmallDisk()
+{
+    if (m_mounted)
+        ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
+}
+
+bool SmallDisk::fill()
+{
+    const QByteArray filler = QFile::encodeName(QDir(m_dir.path()).filePath(QStringLiteral("filler")));
+    const int fd = ::open(filler.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const QByteArray block(4096, 'f');
+    int error = 0;
+    for (;;) {
+        if (::write(fd, block.constData(), size_t(block.size())) < 0) {
+            error = errno;
+            break;
+        }
+    }
+    // The last partial block too, a byte at a time.
+    while (::write(fd, "f", 1) == 1) {
+    }
+    ::close(fd);
+    return error == ENOSPC;
 }

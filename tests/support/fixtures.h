@@ -76,3 +76,25 @@ private:
     std::function<void(QWidget*)> m_answer;
     bool m_answered = false;
 };
+
+// A real file system of a few kilobytes, mounted on a temporary folder for as long as it
+// lives (a tmpfs: mounting one takes root, as CI runs the tests). It fills up as a real disk
+// does. The mount goes again however the test ends.
+class SmallDisk {
+public:
+    explicit SmallDisk(int kilobytes = 64);
+    ~SmallDisk();
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    // Empty when mounted; otherwise why not, for the skip message.
+    QString whyNot() const { return m_whyNot; }
+    QString path() const { return m_dir.path(); }
+    // Takes every block left with a file of its own ("filler"); false when something else
+    // than a full disk stopped it.
+    bool fill();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_whyNot;
+    bool m_mounted = false;
+};
