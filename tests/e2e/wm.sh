@@ -51,31 +51,49 @@ centred() {
     local dx=$((fx - (1024 - fw) / 2)) dy=$((fy - (768 - fh) / 2))
     [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] && [ "$fh" -gt 0 ]
 }
-# client NAME: "X Y" of the client on the screen, inside the frame or not yet.
-client() {
-    xwininfo -name "$1" 2>/dev/null | awk -F: '/Absolute upper-left X/ {x = $2} /Absolute upper-left Y/ {y = $2}
-        END {if (x != "") print x + 0, y + 0}'
+# watch: records the root window's children (the window manager's frames) being made, mapped
+# and moved, from now until jumps.
+watch() {
+    xev -root -event substructure >"$E2E_TMP/xev" 2>/dev/null &
+    XEV=$!
+    CLEANUP_PIDS+=("$XEV")
+    sleep 0.2
 }
-# opened NAME SLUG: checks where the window that is opening has its frame, and that it has not
-# moved since it was first seen (a window centred again after it shows is seen to jump).
+# jumps: how often the frame mapped last moved after it had mapped (a window centred again
+# once it is on the screen is seen to jump).
+jumps() {
+    sleep 0.3
+    kill "$XEV" 2>/dev/null; wait "$XEV" 2>/dev/null
+    awk '/^[A-Za-z]+Notify event/ {ev = $1; next}
+        ev != "" && match($0, /window 0x[0-9a-f]+/) {
+            w = substr($0, RSTART + 7, RLENGTH - 7)
+            if (match($0, /\(-?[0-9]+,-?[0-9]+\)/)) at = substr($0, RSTART, RLENGTH); else at = ""
+            if (ev == "CreateNotify" || ev == "ConfigureNotify") {
+                if (ev == "ConfigureNotify" && (w in mapped) && at != mapped[w]) moved[w]++
+                pos[w] = at
+            } else if (ev == "MapNotify" && / override NO/) { mapped[w] = pos[w]; last = w }
+            ev = ""
+        }
+        END {print moved[last] + 0}' "$E2E_TMP/xev"
+}
+# opened NAME SLUG: checks where the window that is opening has its frame, and that the frame
+# has not moved since it mapped.
 opened() {
-    local first last
-    first=
-    wait_window "$1" 5 >/dev/null && first=$(client "$1")
     if wait_until 5 centred "$1"; then pass "\"$1\" opens centred by its frame"
     else fail "\"$1\" frame at $(framed "$1"), not centred on 1024 x 768"; fi
-    last=$(client "$1")
-    [ -n "$first" ] && [ "$first" = "$last" ] && pass "\"$1\" shows in its place at once" \
-        || fail "\"$1\" first seen at ${first:-nowhere}, then moved to $last"
+    local moves; moves=$(jumps)
+    [ "$moves" = 0 ] && pass "\"$1\" maps in its place and stays there" \
+        || fail "\"$1\" moved $moves times after it mapped"
     screenshot "wm-$2"
-    # The Top 10, the settings and the double-up end by their own Close (Escape), which keeps
-    # what they hold; the others by the window manager's close.
+    # The modal windows end by their own Close (Escape), and the double-up by a guess and its
+    # card; the modeless ones by the window manager's close.
     local w; w=$(wait_window "$1" 1) || return 0
     case $1 in
-        TOP*|Settings|Double) xdotool windowactivate --sync "$w" key Escape 2>/dev/null ;;
+        TOP*|Settings|About) xdotool windowactivate --sync "$w" key Escape 2>/dev/null ;;
+        Double) xdotool windowactivate --sync "$w" key b 2>/dev/null ;;
         *) xdotool windowclose "$w" 2>/dev/null ;;
     esac
-    wait_gone "$1" 5 || fail "\"$1\" did not close"
+    wait_gone "$1" 10 || fail "\"$1\" did not close"
 }
 windows() { xdotool search --onlyvisible --classname . 2>/dev/null | wc -l; }
 more_windows() { [ "$(windows)" -gt "$1" ]; }
@@ -85,6 +103,7 @@ side() {
     # A window the game keeps after a side window has closed counts as one more on the screen:
     # the menu is up when there is one more window than before the click.
     local before; before=$(windows)
+    watch
     xdotool mousemove $((WX + 150)) $((WY + 8)) click 3
     wait_until 5 more_windows "$before"
     xdotool key "$@"
@@ -100,6 +119,7 @@ side "Settings" Down Return
 # The double-up, after a roll that wins.
 xdotool windowactivate --sync "$id" 2>/dev/null
 xdotool mousemove 0 0 key r
+watch
 for _ in $(seq 20); do
     sleep 0.5
     xdotool key d
