@@ -43,6 +43,7 @@ int main(int argc, char* argv[])
     // The captions are placed for the metrics of the game's faces; the dialogs share them.
     desktop::useGameFaces();
     QImageReader::setAllocationLimit(Picture::AllocationLimitMb);
+    useSystemColours();
     // Qt converts and scales large images in slices on its global thread pool: the reels'
     // drawing during a roll starts a thread a core. Left to Qt, each idles for 30 s after its
     // last slice, and play keeps a dozen alive; a short expiry lets them end soon after the

@@ -8,6 +8,7 @@
 #include "platform/widgets.h"
 #include "platform/window_kit.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -135,6 +136,9 @@ void AboutBox::buildControls()
                              4800, 360 + 240 * (i - FirstEntry), 4455, 210);
         entry->setAutoSize(true);
         entry->setCursor(desktop::handCursor());
+        entry->setFocusPolicy(Qt::StrongFocus);
+        entry->setAccessibleKind(Control::AccessibleKind::Button);
+        entry->installEventFilter(this);
     }
     label(13, QStringLiteral("(note: months are nearest to the publishing)"), 4800, 2160, 4455, 255,
           Qt::AlignRight | Qt::AlignVCenter);
@@ -146,6 +150,44 @@ void AboutBox::buildControls()
     Ok->setDefault(true);
     Ok->setAttribute(Qt::WA_NoMousePropagation);
     connect(Ok, &QPushButton::clicked, this, [this] { Ok_Click(); });
+
+    // Reading order, a column at a time: the list of other games, the history, Close.
+    QWidget* previous = Other;
+    for (int i = FirstEntry; i <= LastEntry; ++i) {
+        setTabOrder(previous, InfoText[static_cast<size_t>(i)]);
+        previous = InfoText[static_cast<size_t>(i)];
+    }
+    setTabOrder(previous, Ok);
+}
+
+bool AboutBox::eventFilter(QObject* watched, QEvent* event)
+{
+    int index = -1;
+    for (int j = FirstEntry; j <= LastEntry; ++j)
+        if (watched == InfoText[static_cast<size_t>(j)])
+            index = j;
+    if (index < 0)
+        return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn)
+        InfoText_MouseMove(index, 0, 0, 0, 0);
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return false;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            InfoText_Click(index);
+            return true;
+        default:
+            // Escape and the rest are the window's, as on any other control.
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return false;
 }
 
 void AboutBox::Form_Load()

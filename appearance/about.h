@@ -35,6 +35,9 @@ public:
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    // The history entries by keyboard: Tab reaches each, the focus makes it bold as the
+    // pointer does, Enter or Space opens it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();

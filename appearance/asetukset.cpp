@@ -134,27 +134,42 @@ void Asetukset::buildControls()
         m_main.armDispatcher();
     });
 
-    // Tab order: the skin browser first, then the look, then the switches.
-    QWidget* order[] = {lists->Dr, lists->Di,    lists->Fi, NORMskin, NEWskin,  SETfont,  TOPten, SETcolor,
-                        SETtext,   SETheader[0], SAVEnow,   SETquit,  SETsound, CLOSEnow, SETpad};
+    // Tab order, a column at a time: the skin browser's left column and its button, its right
+    // column and its button; then the look and the switches down the left, each header option
+    // in turn; last the column of buttons on the right.
+    QWidget* order[] = {lists->Dr, lists->Di, NORMskin,     lists->Fi,    NEWskin,      SETfont,
+                        SETcolor,  SETtext,   SETheader[0], SETheader[1], SETheader[2], SETquit,
+                        SETsound,  SETpad,    TOPten,       SAVEnow,      CLOSEnow};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
     // --- accessibility ---
-    // The three header options follow one another, so Tab reaches each of them.
-    setTabOrder(SETheader[0], SETheader[1]);
-    setTabOrder(SETheader[1], SETheader[2]);
-    setTabOrder(SETheader[2], SAVEnow);
-    // Boxes and lists are named by the captions over them; the "..." buttons by what they do.
+    // Boxes and lists are named by the captions over them (the drive box, whose name is the
+    // drive, is labelled by "Folder:"); the "..." buttons by what they do, described by what they show
+    // now; the swatches by their colour; the header options by their group and caption.
+    accessibility::labelBy(lists->Dr, HelpText[0]->caption());
     accessibility::nameByCaption(lists->Di, HelpText[0]->caption());
     accessibility::nameByCaption(Skin, HelpText[2]->caption());
     accessibility::nameByCaption(lists->Fi, HelpText[1]->caption());
     accessibility::nameByCaption(CURfont, HelpText[3]->caption());
-    accessibility::nameByCaption(CURcolor, HelpText[6]->caption());
-    accessibility::nameByCaption(CURtext, HelpText[7]->caption());
     SETfont->setAccessibleName(a11y::fontPickerName());
     SETcolor->setAccessibleName(a11y::blinkColourPickerName());
     SETtext->setAccessibleName(a11y::textColourPickerName());
+    CURcolor->setAccessibleNameSource(
+        [this] { return a11y::swatchName(QStringLiteral("Blink colour"), CURcolor->backColor().name()); });
+    CURtext->setAccessibleNameSource(
+        [this] { return a11y::swatchName(QStringLiteral("Text colour"), CURtext->backColor().name()); });
+    for (QAbstractButton* option : SETheader)
+        option->setAccessibleName(HelpText[4]->caption() + u' ' + a11y::withoutMnemonic(option->text()));
+}
+
+void Asetukset::describeLook()
+{
+    SETfont->setAccessibleDescription(CURfont->text());
+    SETcolor->setAccessibleDescription(CURcolor->backColor().name().toUpper());
+    SETtext->setAccessibleDescription(CURtext->backColor().name().toUpper());
+    accessibility::nameChanged(CURcolor);
+    accessibility::nameChanged(CURtext);
 }
 
 void Asetukset::Form_Load()
@@ -184,6 +199,7 @@ void Asetukset::Form_Load()
 
     CURcolor->setBackColor(units::colorFromBgr(AppSettings.Color));
     CURtext->setBackColor(units::colorFromBgr(AppSettings.TextColor));
+    describeLook();
 
     // Quit and Pad mean "on" for any value but 0, Sound only for 1: each box shows what the
     // game will do.
@@ -196,6 +212,7 @@ void Asetukset::showFont(const QString& name, double points, bool bold, bool ita
 {
     CURfont->setText(fonts::caption(name, points, bold, italic));
     CURfont->setCursorPosition(0);
+    describeLook();
 }
 
 void Asetukset::Fi_DblClick(const QString& path)
@@ -248,6 +265,7 @@ void Asetukset::SETcolor_Click()
     if (!chosen || !chosen->isValid())
         return;
     CURcolor->setBackColor(*chosen);
+    describeLook();
     AppSettings.Color = units::bgrFromColor(*chosen);
     m_main.setBlinkColour(units::colorFromBgr(AppSettings.Color));
 }
@@ -259,6 +277,7 @@ void Asetukset::SETtext_Click()
     if (!chosen || !chosen->isValid())
         return;
     CURtext->setBackColor(*chosen);
+    describeLook();
     AppSettings.TextColor = units::bgrFromColor(*chosen);
     m_main.applyTextColour(units::colorFromBgr(AppSettings.TextColor));
 }

@@ -65,6 +65,9 @@ public:
 private:
     void buildControls();
     void showFont(const QString& name, double points, bool bold, bool italic);
+    // Tells a reader the font and colours shown: as the descriptions of their "..." buttons,
+    // and the names of the swatches.
+    void describeLook();
 
     Hedelma& m_main;
 };

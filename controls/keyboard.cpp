@@ -3,6 +3,7 @@
 
 #include "core/app_settings.h"
 #include "core/hedelma.h"
+#include "presentation/accessibility.h"
 
 void Hedelma::Key(int KeyAscii)
 {
@@ -12,6 +13,11 @@ void Hedelma::Key(int KeyAscii)
             Pitoa_MouseDown(k, 0, 0, 0, 0);
             return;
         }
+    // A lock's key while the locks are off: the player hears why nothing happened.
+    if (KeyAscii >= '1' && KeyAscii <= '3' && !spinning()) {
+        announce(a11y::locksNotAvailable());
+        return;
+    }
     switch (KeyAscii) {
     case 13:
     case 'r':
@@ -35,8 +41,10 @@ void Hedelma::Key(int KeyAscii)
         const int next = AppSettings.Header + 1;
         AppSettings.Header = next > 2 ? std::int16_t(0) : static_cast<std::int16_t>(next);
         static const char* names[3] = {"Header: Game title", "Header: Skin title", "Header: Help"};
-        if (AppSettings.Header >= 0)
+        if (AppSettings.Header >= 0) {
             SetHeader(QString::fromLatin1(names[AppSettings.Header]));
+            announce(QString::fromLatin1(names[AppSettings.Header]));
+        }
         return;
     }
     case 167: // "§"

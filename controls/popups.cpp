@@ -76,8 +76,10 @@ void Popups::Close_Click()
 
 Popups* Hedelma::popups()
 {
-    if (!m_popups)
+    if (!m_popups) {
         m_popups = new Popups(*this);
+        menuMadeAccessible(m_popups->Pop);
+    }
     return m_popups;
 }
 

@@ -8,6 +8,9 @@
 #include "presentation/accessibility.h"
 #include "presentation/hover_help.h"
 
+#include <QApplication>
+#include <QMenu>
+
 void Hedelma::setUpAccessibility()
 {
     accessibility::install();
@@ -26,18 +29,19 @@ void Hedelma::setUpAccessibility()
 
     // The command buttons are named by their captions, "&" and all taken care of.
     const std::array<ImageBox*, 4> commands = {Pyöritä, Lunasta, Nosta, Tuplaus};
-    const std::array<QStringView, 4> commandNames = {u"Pyöritä", u"Lunasta", u"Nosta", u"Tuplaus"};
-    for (size_t i = 0; i < commands.size(); ++i) {
-        commands[i]->setAccessibleKind(Control::AccessibleKind::Button);
-        commands[i]->setAccessibleDescription(help(commandNames[i]));
-        connect(commands[i], &Control::keyDown, this, [this](int key, int shift) { menuKey(key, shift); });
+    // No description: said every time the focus comes back to a button, the hover help would
+    // only repeat the name ("Roll!") or lengthen what the player hears on every return.
+    for (ImageBox* command : commands) {
+        command->setAccessibleKind(Control::AccessibleKind::Button);
+        connect(command, &Control::keyDown, this, [this](int key, int shift) { menuKey(key, shift); });
     }
 
-    // A lock is one toggle button: the down face that takes the press stands for it; its
-    // up face and the "Lock" caption over it only draw it.
+    // A lock is one toggle, pressed by its digit: the down face that takes the press stands
+    // for it; its up face and the "Lock" caption over it only draw it.
     for (int k = 0; k < 3; ++k) {
         ImageBox* lock = Pitoa[static_cast<size_t>(k)];
         lock->setAccessibleKind(Control::AccessibleKind::Toggle);
+        lock->setAccessibleShortcut(QString::number(k + 1));
         lock->setAccessibleName(help(u"Pitoa", k));
         lock->setAccessibleCheckedSource([this, k] { return isHeld(k); });
     }
@@ -72,16 +76,30 @@ void Hedelma::setUpAccessibility()
             order.push_back(cell(reel, row));
     for (ImageBox* lock : Pitoa)
         order.push_back(lock);
-    for (ImageBox* b : commands)
+    // The commands as they stand, top row first: Double and Bet, then Take and Roll.
+    for (ImageBox* b : {Tuplaus, Nosta, Lunasta, Pyöritä})
         order.push_back(b);
     accessibility::setReadingOrder(this, order);
+}
+
+void Hedelma::menuMadeAccessible(QWidget* menu)
+{
+    menu->setAccessibleName(a11y::menuName());
+    // In the tree after the icon that opens it, while it is open.
+    accessibility::insertInReadingOrder(this, menu, Kuvake);
 }
 
 bool Hedelma::menuKey(int KeyCode, int Shift)
 {
     const bool menu = KeyCode == Qt::Key_Menu || (KeyCode == Qt::Key_F10 && (Shift & 1) != 0);
-    if (menu)
+    if (menu) {
         m_parts->showPopupMenu(*this);
+        // Opened by a key, the menu starts on its first entry, as menus opened from the
+        // keyboard do: a screen reader says it, and the arrows go on from there.
+        auto* opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (opened && !opened->activeAction() && !opened->actions().isEmpty())
+            opened->setActiveAction(opened->actions().constFirst());
+    }
     return menu;
 }
 
@@ -121,7 +139,18 @@ void Hedelma::announceSpin(std::int64_t won)
     QStringList middle;
     for (int reel = 0; reel < 3; ++reel)
         middle << fruitName(cell(reel, 2)->picture());
-    accessibility::announce(this, a11y::spinAnnouncement(middle, won));
+    accessibility::announce(this, a11y::spinAnnouncement(middle, won, Rahat->value(), m_betDropped));
+    m_betDropped = false;
+}
+
+void Hedelma::announce(const QString& text)
+{
+    accessibility::announce(this, text);
+}
+
+void Hedelma::announceOnReturn(const QString& text)
+{
+    accessibility::announceWhenActive(this, text);
 }
 
 void Hedelma::announceCounter(const CounterLabel* counter)

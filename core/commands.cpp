@@ -3,6 +3,7 @@
 
 #include "core/hedelma.h"
 #include "core/window_parts.h"
+#include "presentation/accessibility.h"
 #include "rules/money.h"
 
 void Hedelma::Nosta_Click()
@@ -19,8 +20,10 @@ void Hedelma::Lunasta_Click()
 {
     // Take acts during a spin too, and leaves the blink alone.
     const std::int64_t won = Voitettu->value();
-    if (won <= 0)
+    if (won <= 0) {
+        announce(a11y::noWinningsToTake());
         return;
+    }
     Rahat->setValue(money::add(Rahat->value(), won));
     Yhteen->setValue(money::add(won, Yhteen->value()));
     Voitettu->setValue(0);
@@ -31,8 +34,10 @@ void Hedelma::Tuplaus_Click()
 {
     if (spinning())
         return;
-    if (!Vilkku->enabled() || Voitettu->value() <= 0)
+    if (!Vilkku->enabled() || Voitettu->value() <= 0) {
+        announce(a11y::nothingToDouble());
         return;
+    }
     holdDispatcher();
     m_parts->showDoubleUp(*this);
     releaseDispatcher();

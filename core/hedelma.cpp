@@ -149,10 +149,12 @@ void Hedelma::buildControls()
         Nimit[i]->setCaptionFont(units::font(QStringLiteral("Arial"), 8.25));
         Nimit[i]->setAutoSize(true);
     }
-    // Tab order among the four buttons: Roll first, where the player's hand is.
-    setTabOrder(Pyöritä, Lunasta);
-    setTabOrder(Lunasta, Nosta);
-    setTabOrder(Nosta, Tuplaus);
+    // Tab goes among the four buttons in reading order, Double, Bet, Take, Roll; the focus
+    // starts on Roll, where the player's hand is.
+    setTabOrder(Tuplaus, Nosta);
+    setTabOrder(Nosta, Lunasta);
+    setTabOrder(Lunasta, Pyöritä);
+    Pyöritä->setFocus();
 }
 
 void Hedelma::buildTitleBar()

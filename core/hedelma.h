@@ -143,6 +143,12 @@ public:
     void holdChanged(int k, bool say);
     // Says a counter that a command has just changed, with its name: "Bet 2".
     void announceCounter(const CounterLabel* counter);
+    // Says `text` now; or once the window is active again, after a side window: a reader
+    // speaks the window coming back, and would cut off what was said before.
+    void announce(const QString& text);
+    void announceOnReturn(const QString& text);
+    // Names the popup menu and puts it in the window's tree, after the icon.
+    void menuMadeAccessible(QWidget* menu);
     // The menu key, or Shift+F10, opens the menu as on any desktop, so the keyboard reaches
     // its windows too; true when the key was one of those. They type no character, so the
     // keys of Key are untouched.
@@ -238,6 +244,7 @@ private:
     std::array<std::int16_t, 3> ReelPos{};
     std::int16_t StepCount = 0;
     bool m_unloaded = false;
+    bool m_betDropped = false; // Roll brought the bet back to 1: said at the end of the spin
     int m_dispatcherHolds = 0; // side windows open that keep Max stopped
     std::function<void()> m_endProgram;
 

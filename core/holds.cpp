@@ -2,6 +2,7 @@
 // locks are available while the down faces (Pitoa) are enabled, all three together.
 
 #include "core/hedelma.h"
+#include "presentation/accessibility.h"
 
 bool Hedelma::isHeld(int k) const
 {
@@ -40,6 +41,8 @@ void Hedelma::Pitoa_MouseDown(int Index, int, int, float, float)
         up->hide();
         WClickDown();
         holdChanged(Index, true);
+    } else {
+        announce(a11y::twoLocksAtMost());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/evaluation.h"
 #include "core/hedelma.h"
 #include "core/window_parts.h"
+#include "presentation/accessibility.h"
 #include "rules/money.h"
 #include "rules/spin_rule.h"
 
@@ -20,8 +21,10 @@ void Hedelma::Pyöritä_Click()
         return;
     if (Voitettu->value() > 0 && Rahat->value() < Panos->value())
         Lunasta_Click();
-    if (Rahat->value() < Panos->value())
+    if (Rahat->value() < Panos->value()) {
+        m_betDropped = Panos->value() > 1;
         Panos->setValue(1);
+    }
     Rahat->setValue(money::sub(Rahat->value(), Panos->value()));
     if (Rahat->value() >= 0) {
         Vaihe1->start();
@@ -34,6 +37,8 @@ void Hedelma::Pyöritä_Click()
     Voitettu->setValue(0);
     Yhteen->setValue(0);
     releaseAllHolds();
+    m_betDropped = false;
+    announceOnReturn(a11y::newGameAnnouncement(Rahat->value()));
 }
 
 void Hedelma::Vaihe1_Timer()

@@ -5,11 +5,16 @@
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QStyle>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -35,20 +40,58 @@ ReadingOrder* readingOrderOf(const QWidget* window)
     return nullptr;
 }
 
-// The notification object of a window: what it says is its name, and the one label inside it
-// says the same, which is what a reader reads out when a notification shows.
-Node* announcerOf(QWidget* window)
+// The announcer of a window: a notification inside a status bar of its own, the window's last
+// child. What it says is its name, and the one label inside it says the same, which is what a
+// reader shows in braille. Inside a status bar, Orca speaks a notification by its text alone,
+// without the word "notification" before every message.
+Node* statusBarOf(QWidget* window)
 {
     for (QObject* o : window->children())
-        if (auto* n = qobject_cast<Node*>(o); n && n->role() == QAccessible::Notification)
+        if (auto* n = qobject_cast<Node*>(o); n && n->role() == QAccessible::StatusBar)
             return n;
-    auto* announcer = new Node(window, QAccessible::Notification);
+    return nullptr;
+}
+
+Node* announcerOf(QWidget* window)
+{
+    if (Node* bar = statusBarOf(window))
+        for (Node* n : bar->nodes())
+            if (n->role() == QAccessible::Notification)
+                return n;
+    auto* bar = new Node(window, QAccessible::StatusBar);
+    auto* announcer = new Node(bar, QAccessible::Notification);
     auto* text = new Node(announcer, QAccessible::StaticText);
     text->setName([announcer] { return announcer->name(); });
     // No room on the screen: a reader reviewing the window does not come across it as a line.
-    for (Node* n : {announcer, text})
+    for (Node* n : {bar, announcer, text})
         n->setPlace([window] { return QRect(window->mapToGlobal(QPoint(0, 0)), QSize()); });
     return announcer;
+}
+
+// The accessible child `index` of a list of objects, and the place of `child` in it.
+template <typename T> QAccessibleInterface* childIn(const std::vector<T*>& all, int index)
+{
+    if (index < 0 || index >= int(all.size()))
+        return nullptr;
+    return QAccessible::queryAccessibleInterface(all[size_t(index)]);
+}
+
+template <typename T> int indexIn(const std::vector<T*>& all, const QAccessibleInterface* child)
+{
+    for (size_t i = 0; i < all.size(); ++i)
+        if (child && all[i] == child->object())
+            return int(i);
+    return -1;
+}
+
+// The Nodes among an object's children, in the order they were made.
+std::vector<Node*> nodesOf(const QObject* parent)
+{
+    std::vector<Node*> out;
+    for (QObject* o : parent->children())
+        if (auto* n = qobject_cast<Node*>(o))
+            out.push_back(n);
+    return out;
 }
 
 QString captionOf(const Control* control)
@@ -63,22 +106,24 @@ QString captionOf(const Control* control)
 
 // The game's controls. Each is a leaf of the tree: a caption inside a button is part of the
 // button's name, not a child of its own.
-class ControlInterface : public QAccessibleWidget,
-                         public QAccessibleValueInterface,
-                         public QAccessibleTextInterface {
+//
+// A counter is read-only: it has a text and no Value interface, since with one the bridge
+// offers Increase and Decrease and answers every write of the value as done.
+class ControlInterface : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit ControlInterface(Control* c) : QAccessibleWidget(c, QAccessible::StaticText) {}
 
     Control* control() const { return static_cast<Control*>(widget()); }
     Label* label() const { return qobject_cast<Label*>(widget()); }
-    CounterLabel* counter() const { return qobject_cast<CounterLabel*>(widget()); }
 
     QAccessible::Role role() const override
     {
         switch (control()->accessibleKind()) {
         case Control::AccessibleKind::Button:
-        case Control::AccessibleKind::Toggle:
             return QAccessible::Button;
+        // A check box: the checkable state of a push button does not reach AT-SPI.
+        case Control::AccessibleKind::Toggle:
+            return QAccessible::CheckBox;
         case Control::AccessibleKind::StatusBar:
             return QAccessible::StatusBar;
         case Control::AccessibleKind::Default:
@@ -129,8 +174,6 @@ public:
 
     void* interface_cast(QAccessible::InterfaceType t) override
     {
-        if (t == QAccessible::ValueInterface && counter())
-            return static_cast<QAccessibleValueInterface*>(this);
         // Text on the window reads as text: a reader's review of the screen reads what the
         // label shows, a counter's number among it.
         if (t == QAccessible::TextInterface && label() && !pressable())
@@ -164,16 +207,6 @@ public:
             return {accelerator()};
         return QAccessibleWidget::keyBindingsForAction(name);
     }
-
-    // A counter's value as a number.
-    QVariant currentValue() const override
-    {
-        return counter() ? QVariant::fromValue(qlonglong(counter()->value())) : QVariant();
-    }
-    void setCurrentValue(const QVariant&) override {} // read-only: only play changes it
-    QVariant maximumValue() const override { return QVariant(); }
-    QVariant minimumValue() const override { return QVariant(); }
-    QVariant minimumStepSize() const override { return QVariant(); }
 
     // Read-only text: no selection, no cursor to move.
     void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
@@ -237,11 +270,14 @@ private:
         return mnemonic ? a11y::withoutMnemonic(caption) : caption;
     }
 
-    // The access key of a button's caption, as the window takes it: Alt and the letter.
+    // The access key of a button's caption, as the window takes it: Alt and the letter; or the
+    // plain key the control was given (a lock's digit).
     QString accelerator() const
     {
         if (!pressable())
             return QString();
+        if (!control()->accessibleShortcut().isEmpty())
+            return control()->accessibleShortcut();
         auto* label = qobject_cast<const Label*>(control());
         if (label && !label->mnemonic())
             return QString();
@@ -271,34 +307,27 @@ public:
     {
         if (!readingOrderOf(widget()))
             return QAccessibleWidget::child(index);
-        const std::vector<QObject*> all = listed();
-        if (index < 0 || index >= int(all.size()))
-            return nullptr;
-        return QAccessible::queryAccessibleInterface(all[size_t(index)]);
+        return childIn(listed(), index);
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
         if (!readingOrderOf(widget()))
             return QAccessibleWidget::indexOfChild(child);
-        if (!child)
-            return -1;
-        const std::vector<QObject*> all = listed();
-        for (size_t i = 0; i < all.size(); ++i)
-            if (all[i] == child->object())
-                return int(i);
-        return -1;
+        return indexIn(listed(), child);
     }
 
 private:
     std::vector<QObject*> listed() const
     {
         std::vector<QObject*> out;
-        for (const QPointer<QObject>& o : readingOrderOf(widget())->children)
-            if (o)
+        for (const QPointer<QObject>& o : readingOrderOf(widget())->children) {
+            // A popup of the window (its menu) is in the tree while it is open.
+            auto* w = qobject_cast<QWidget*>(o.data());
+            if (o && !(w && w->isWindow() && !w->isVisible()))
                 out.push_back(o.data());
-        for (QObject* o : widget()->children())
-            if (auto* n = qobject_cast<Node*>(o); n && n->role() == QAccessible::Notification)
-                out.push_back(n);
+        }
+        if (Node* bar = statusBarOf(widget()))
+            out.push_back(bar);
         return out;
     }
 };
@@ -313,27 +342,27 @@ public:
     {
         return t == QAccessible::Name ? node()->name() : QString();
     }
-    QAccessible::State state() const override { return QAccessible::State(); }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        if (auto* list = qobject_cast<SpokenList*>(node()->parent())) {
+            const bool current = list->currentNode() == node();
+            s.focusable = s.selectable = true;
+            s.selected = current;
+            s.focused = current && list->hasFocus();
+        }
+        return s;
+    }
     QRect rect() const override { return node()->place(); }
     QAccessibleInterface* parent() const override
     {
         return QAccessible::queryAccessibleInterface(node()->parent());
     }
     int childCount() const override { return int(node()->nodes().size()); }
-    QAccessibleInterface* child(int index) const override
-    {
-        const std::vector<Node*> all = node()->nodes();
-        if (index < 0 || index >= int(all.size()))
-            return nullptr;
-        return QAccessible::queryAccessibleInterface(all[size_t(index)]);
-    }
+    QAccessibleInterface* child(int index) const override { return childIn(node()->nodes(), index); }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        const std::vector<Node*> all = node()->nodes();
-        for (size_t i = 0; i < all.size(); ++i)
-            if (child && all[i] == child->object())
-                return int(i);
-        return -1;
+        return indexIn(node()->nodes(), child);
     }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QWindow* window() const override
@@ -343,10 +372,35 @@ public:
     }
 };
 
+// A list a reader walks row by row: its rows are its Nodes.
+class ListInterface : public QAccessibleWidget {
+public:
+    explicit ListInterface(SpokenList* list) : QAccessibleWidget(list, QAccessible::List) {}
+    SpokenList* list() const { return static_cast<SpokenList*>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? list()->name() : QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return int(list()->rows().size()); }
+    QAccessibleInterface* child(int index) const override { return childIn(list()->rows(), index); }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return indexIn(list()->rows(), child);
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        Node* n = list()->currentNode();
+        return n && list()->hasFocus() ? QAccessible::queryAccessibleInterface(n) : nullptr;
+    }
+};
+
 QAccessibleInterface* factory(const QString& className, QObject* object)
 {
     if (auto* node = qobject_cast<Node*>(object))
         return new NodeInterface(node);
+    if (auto* list = qobject_cast<SpokenList*>(object))
+        return new ListInterface(list);
     if (auto* control = qobject_cast<Control*>(object))
         return new ControlInterface(control);
     // The game's own windows; Qt's own window classes (message boxes, pickers) keep what Qt
@@ -391,11 +445,7 @@ QRect Node::place() const
 
 std::vector<Node*> Node::nodes() const
 {
-    std::vector<Node*> out;
-    for (QObject* o : children())
-        if (auto* n = qobject_cast<Node*>(o))
-            out.push_back(n);
-    return out;
+    return nodesOf(this);
 }
 
 void setReadingOrder(QWidget* window, const std::vector<QObject*>& children)
@@ -409,6 +459,27 @@ void setReadingOrder(QWidget* window, const std::vector<QObject*>& children)
         QAccessibleEvent reorder(window, QAccessible::ObjectReorder);
         QAccessible::updateAccessibility(&reorder);
     }
+}
+
+void insertInReadingOrder(QWidget* window, QObject* child, QObject* after)
+{
+    ReadingOrder* order = readingOrderOf(window);
+    if (!order || !child)
+        return;
+    auto& all = order->children;
+    auto at = std::find(all.begin(), all.end(), QPointer<QObject>(after));
+    all.insert(at == all.end() ? at : at + 1, QPointer<QObject>(child));
+}
+
+void labelBy(QWidget* control, const QString& caption)
+{
+    if (!control || !control->parentWidget())
+        return;
+    // A sibling: Qt finds a widget's labels among its siblings.
+    auto* label = new QLabel(caption, control->parentWidget());
+    label->setBuddy(control);
+    label->setTextFormat(Qt::PlainText);
+    label->hide();
 }
 
 void nameByCaption(QWidget* control, const QString& caption)
@@ -429,6 +500,197 @@ void announce(QWidget* window, const QString& text)
     QAccessible::updateAccessibility(&show);
 }
 
+namespace {
+
+// A message waiting for its window to be the active one again: a reader speaks the window and
+// its focus when the window comes back, and would cut off anything said before that.
+class PendingAnnouncement : public QObject {
+public:
+    PendingAnnouncement(QWidget* window, const QString& text, QWidget* speaker, int deadlineMs)
+        : QObject(window), m_window(window), m_speaker(speaker), m_text(text)
+    {
+        window->installEventFilter(this);
+        // A window manager that never gives the focus back must not keep the message unsaid.
+        m_deadline.setSingleShot(true);
+        connect(&m_deadline, &QTimer::timeout, this, [this] { sayNow(); });
+        m_deadline.start(deadlineMs);
+    }
+    QString text() const { return m_text; }
+    void sayNow()
+    {
+        m_window->removeEventFilter(this);
+        m_deadline.stop();
+        announce(m_speaker ? m_speaker.data() : m_window, m_text);
+        deleteLater();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Said at the next turn of the event loop: the focus moves in the window only after
+        // the activation.
+        if (watched == m_window && event->type() == QEvent::WindowActivate) {
+            m_window->removeEventFilter(this);
+            m_deadline.stop();
+            QMetaObject::invokeMethod(
+                this, [this] { sayNow(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    QPointer<QWidget> m_speaker;
+    QString m_text;
+    QTimer m_deadline;
+};
+
+} // namespace
+
+void announceWhenActive(QWidget* window, const QString& text, QWidget* speaker, int deadlineMs)
+{
+    if (!window || text.isEmpty() || !listening())
+        return;
+    // One message waits at a time; a newer one takes the place of an older, which it tells again.
+    for (QObject* o : window->children())
+        if (auto* p = dynamic_cast<PendingAnnouncement*>(o)) {
+            window->removeEventFilter(p);
+            delete p;
+        }
+    // The window itself, not one of its side windows, which Qt also counts as it being active.
+    if (!window->isVisible() || QApplication::activeWindow() == window) {
+        announce(speaker ? speaker : window, text);
+        return;
+    }
+    new PendingAnnouncement(window, text, speaker, deadlineMs);
+}
+
+QString pendingAnnouncement(const QWidget* window)
+{
+    if (window)
+        for (QObject* o : window->children())
+            if (auto* p = dynamic_cast<PendingAnnouncement*>(o))
+                return p->text();
+    return QString();
+}
+
+// --- SpokenList ------------------------------------------------------------------------------
+
+SpokenList::SpokenList(QWidget* parent, std::function<QString()> name)
+    : QWidget(parent), m_name(std::move(name))
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+Node* SpokenList::addRow(std::function<QString()> name, std::function<QRect()> place)
+{
+    auto* row = new Node(this, QAccessible::ListItem, std::move(name));
+    row->setPlace(std::move(place));
+    return row;
+}
+
+std::vector<Node*> SpokenList::rows() const
+{
+    return nodesOf(this);
+}
+
+Node* SpokenList::currentNode() const
+{
+    const std::vector<Node*> all = rows();
+    return m_current >= 0 && m_current < int(all.size()) ? all[size_t(m_current)] : nullptr;
+}
+
+void SpokenList::setCurrent(int row)
+{
+    const int count = int(rows().size());
+    if (count == 0)
+        return;
+    row = std::clamp(row, 0, count - 1);
+    if (row == m_current)
+        return;
+    m_current = row;
+    update();
+    if (hasFocus())
+        tellCurrent();
+}
+
+void SpokenList::tellCurrent()
+{
+    if (!listening() || !currentNode())
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(m_current);
+    QAccessible::updateAccessibility(&focus);
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent selected(currentNode(), changed);
+    QAccessible::updateAccessibility(&selected);
+}
+
+void SpokenList::keyPressEvent(QKeyEvent* event)
+{
+    const int count = int(rows().size());
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        setCurrent(m_current - 1);
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        setCurrent(m_current + 1);
+        break;
+    case Qt::Key_Home:
+    case Qt::Key_PageUp:
+        setCurrent(0);
+        break;
+    case Qt::Key_End:
+    case Qt::Key_PageDown:
+        setCurrent(count - 1);
+        break;
+    default:
+        QWidget::keyPressEvent(event); // Enter and Escape go on to the window
+        return;
+    }
+    event->accept();
+}
+
+void SpokenList::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (m_current < 0)
+        m_current = 0;
+    update();
+    // After Qt has told of the list itself taking the focus, so the row is the last word.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus())
+                tellCurrent();
+        },
+        Qt::QueuedConnection);
+}
+
+void SpokenList::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void SpokenList::paintEvent(QPaintEvent*)
+{
+    // Only the focus shows: a dotted outline round the current row, in the window's text colour.
+    Node* row = hasFocus() ? currentNode() : nullptr;
+    if (!row)
+        return;
+    QPainter p(this);
+    QPen pen(palette().color(QPalette::WindowText), 1, Qt::DotLine);
+    p.setPen(pen);
+    const QRect r(mapFromGlobal(row->place().topLeft()), row->place().size());
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+}
+
 void nameChanged(QObject* object)
 {
     if (!object || !listening())
@@ -437,11 +699,11 @@ void nameChanged(QObject* object)
     QAccessible::updateAccessibility(&event);
 }
 
-void valueChanged(QObject* object, const QVariant& value)
+void textChanged(QObject* object, const QString& before, const QString& after)
 {
     if (!object || !listening())
         return;
-    QAccessibleValueChangeEvent event(object, value);
+    QAccessibleTextUpdateEvent event(object, 0, before, after);
     QAccessible::updateAccessibility(&event);
 }
 

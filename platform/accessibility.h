@@ -15,10 +15,9 @@
 #include <QObject>
 #include <QRect>
 #include <QString>
+#include <QWidget>
 #include <functional>
 #include <vector>
-
-class QWidget;
 
 namespace accessibility {
 
@@ -51,20 +50,67 @@ private:
 };
 
 // The accessible children of `window`, in reading order: widgets and Nodes. Child widgets
-// not listed are left out of the tree. The window's announcer is always its last child.
+// not listed are left out of the tree; a listed popup window (a menu) is in it while it shows.
+// The window's announcer, in a status bar of its own, is always its last child.
 void setReadingOrder(QWidget* window, const std::vector<QObject*>& children);
+
+// Puts `child` into the reading order of `window` just after `after` (at the end when `after`
+// is not in it).
+void insertInReadingOrder(QWidget* window, QObject* child, QObject* after);
 
 // Tells the reader `text` at once, as a notification of `window` (which must be a window).
 // Sighted players see nothing of it.
 void announce(QWidget* window, const QString& text);
 
+// Tells the reader `text` once `window` is the active window: at once when it is (or when it
+// is not shown at all), else when it is activated again, and at the latest after
+// `deadlineMs`. What a side window's outcome, said as the focus comes back from it, needs:
+// a reader speaks the window coming back and would cut off a message said before.
+// `speaker` is the window whose announcer says it, `window` itself by default: a side window's
+// message said by the main window is not read out after the side window's name (Orca says the
+// dialog a notification is in before every one of them).
+void announceWhenActive(QWidget* window, const QString& text, QWidget* speaker = nullptr,
+                        int deadlineMs = 1500);
+// The message still waiting for `window` to be active; empty when none waits.
+QString pendingAnnouncement(const QWidget* window);
+
+// A list that takes the keyboard focus and is read row by row: each row a Node, drawn by the
+// window's own labels under the list (which takes no mouse and draws only its focus mark).
+// Up, Down, Home and End move the current row, and the reader hears it.
+class SpokenList : public QWidget {
+    Q_OBJECT
+public:
+    SpokenList(QWidget* parent, std::function<QString()> name);
+    QString name() const { return m_name ? m_name() : QString(); }
+    Node* addRow(std::function<QString()> name, std::function<QRect()> place);
+    std::vector<Node*> rows() const;
+    int current() const { return m_current; }
+    Node* currentNode() const;
+    void setCurrent(int row);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void tellCurrent();
+    std::function<QString()> m_name;
+    int m_current = -1;
+};
+
 // Names `control` by the caption of the label beside it, less its colon: a box under
 // "Selected:" reads "Selected".
 void nameByCaption(QWidget* control, const QString& caption);
 
-// Events for what a reader may have cached: a control's name or value, or a toggle's state.
+// Labels `control` by `caption` through a relation, as a reader looks for the label of a box
+// whose name is its value (a combo box on Linux): a hidden label with `control` as its buddy.
+void labelBy(QWidget* control, const QString& caption);
+
+// Events for what a reader may have cached: a control's name or text, or a toggle's state.
 void nameChanged(QObject* object);
-void valueChanged(QObject* object, const QVariant& value);
+void textChanged(QObject* object, const QString& before, const QString& after);
 void checkedChanged(QObject* object);
 
 } // namespace accessibility

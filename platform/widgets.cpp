@@ -8,6 +8,7 @@
 #include "platform/wm_frame.h"
 #include "presentation/window_place.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -148,13 +149,15 @@ void Label::setCaption(const QString& text)
 {
     if (text == m_caption)
         return;
+    const QString before = m_caption;
     m_caption = text;
     fit();
     update();
-    // A reader that has read the caption hears of the change: a counter's as its value.
+    // A reader that has read the caption hears of the change: a counter's as its text (it is
+    // named by the caption beside it), any other label's as its name.
     if (accessibility::listening()) {
-        if (auto* counter = qobject_cast<CounterLabel*>(this))
-            accessibility::valueChanged(this, QVariant::fromValue(qlonglong(counter->value())));
+        if (qobject_cast<CounterLabel*>(this))
+            accessibility::textChanged(this, before, text);
         else
             accessibility::nameChanged(this);
     }
@@ -459,6 +462,29 @@ QColor systemColor(int index)
     default:
         return pal.color(QPalette::Active, QPalette::Window);
     }
+}
+
+void useSystemColours()
+{
+    QPalette pal = QGuiApplication::palette();
+    const QColor activeBar(0x22, 0x68, 0xA8);
+    const QColor inactiveBar(0x66, 0x66, 0x66);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(group, QPalette::Highlight, group == QPalette::Inactive ? inactiveBar : activeBar);
+        pal.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+    QApplication::setPalette(pal);
+}
+
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 QRect screenOf(const QWidget& window, ScreenService& screen)

@@ -75,6 +75,9 @@ public:
         m_accessibleCheckedSource = std::move(source);
     }
     bool accessibleChecked() const { return m_accessibleCheckedSource && m_accessibleCheckedSource(); }
+    // The key that presses a control with no access key in its caption ("1" for a lock).
+    void setAccessibleShortcut(const QString& key) { m_accessibleShortcut = key; }
+    QString accessibleShortcut() const { return m_accessibleShortcut; }
     // A press through the reader: the left button goes down, comes up and clicks, as it does
     // under the player's mouse, so every handler of a click runs.
     void accessiblePress();
@@ -83,6 +86,7 @@ private:
     AccessibleKind m_accessibleKind = AccessibleKind::Default;
     std::function<QString()> m_accessibleNameSource;
     std::function<bool()> m_accessibleCheckedSource;
+    QString m_accessibleShortcut;
 };
 
 // Text on the window: a caption that is always plain text, never markup. On the game's own
@@ -229,6 +233,12 @@ inline void boldOnly(std::initializer_list<QWidget*> captions, const QWidget* bo
 // System colours by index, from the application palette: 2 active title bar, 3 inactive
 // title bar, 9 title-bar text, 15 button face.
 QColor systemColor(int index);
+// Puts the game's own values on the palette roles behind the system colours 2, 3 and 9: a
+// deep blue and a dark grey under white or button-face text, each at 4.5:1 or more, as small
+// text needs (the style's own lighter blue gives 3.7:1). Called once, at start-up.
+void useSystemColours();
+// The contrast ratio of two colours, 1 to 21, as the accessibility guidelines work it out.
+double contrastRatio(const QColor& a, const QColor& b);
 
 class ScreenService;
 // The screen a window is on: the one holding its centre, else the primary one.

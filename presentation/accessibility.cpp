@@ -105,12 +105,15 @@ QString rowText(const QStringList& fruits)
     return fruits.join(QStringLiteral(", "));
 }
 
-QString spinAnnouncement(const QStringList& middleRow, std::int64_t won)
+QString spinAnnouncement(const QStringList& middleRow, std::int64_t won, std::int64_t money, bool betDropped)
 {
-    const QString row = rowText(middleRow);
-    if (won <= 0)
-        return row;
-    return row + QStringLiteral(". Won ") + QString::number(won);
+    QString said = rowText(middleRow);
+    if (won > 0)
+        said += QStringLiteral(". Won ") + QString::number(won);
+    said += QStringLiteral(". ") + counterAnnouncement(QStringLiteral("Money"), money);
+    if (betDropped)
+        said += QStringLiteral(". Bet back to 1");
+    return said;
 }
 
 QString cardName(int suit, int value)
@@ -137,19 +140,83 @@ QString cardName(int suit, int value)
     return suitName.isEmpty() ? face : face + QStringLiteral(" of ") + suitName;
 }
 
-QString doubleUpAnnouncement(int suit, int value, bool won, std::int64_t lastWinAfter, std::int64_t stake)
+QString doubleUpAnnouncement(int suit, int value, bool won, std::int64_t lastWinAfter, std::int64_t stake,
+                             std::int64_t money)
 {
-    const QString card = cardName(suit, value);
+    QString said = cardName(suit, value);
     if (won)
-        return card + QStringLiteral(". Won ") + QString::number(lastWinAfter);
-    if (stake > 0)
-        return card + QStringLiteral(". Lost ") + QString::number(stake);
-    return card + QStringLiteral(". Lost");
+        said += QStringLiteral(". Won ") + QString::number(lastWinAfter);
+    else if (stake > 0)
+        said += QStringLiteral(". Lost ") + QString::number(stake);
+    else
+        said += QStringLiteral(". Lost");
+    return said + QStringLiteral(". ") + counterAnnouncement(QStringLiteral("Money"), money);
 }
 
-QString top10Row(const QString& name, std::int64_t score)
+QString gameOver()
 {
-    return name + QStringLiteral(", ") + QString::number(score);
+    return QStringLiteral("Game over.");
+}
+
+QString newGameAnnouncement(std::int64_t money)
+{
+    return QStringLiteral("New game. ") + counterAnnouncement(QStringLiteral("Money"), money);
+}
+
+QString noWinningsToTake()
+{
+    return QStringLiteral("No winnings to take");
+}
+
+QString nothingToDouble()
+{
+    return QStringLiteral("Nothing to double");
+}
+
+QString locksNotAvailable()
+{
+    return QStringLiteral("Locks not available");
+}
+
+QString twoLocksAtMost()
+{
+    return QStringLiteral("Two locks at most");
+}
+
+QString menuName()
+{
+    return QStringLiteral("Menu");
+}
+
+QString paytableRow(const QStringList& fruits, int factor)
+{
+    // The first fruit as a name, the others as words of the sentence.
+    QStringList words;
+    for (qsizetype i = 0; i < fruits.size(); ++i)
+        words << (i == 0 ? fruits[i] : fruits[i].toLower());
+    return words.join(QStringLiteral(", ")) + QStringLiteral(": ") + QString::number(factor) +
+           QStringLiteral(" times the bet");
+}
+
+QString otherCombinations(const QString& caption, const QStringList& firstFruits, const QString& text)
+{
+    return caption + u' ' + firstFruits.join(QStringLiteral(", ")) + QStringLiteral(". ") + text;
+}
+
+QString paytableListName()
+{
+    return QStringLiteral("Winning combinations");
+}
+
+QString swatchName(const QString& caption, const QString& hex)
+{
+    return counterName(caption) + QStringLiteral(": ") + hex.toUpper();
+}
+
+QString top10Row(int place, const QString& name, std::int64_t score)
+{
+    return QString::number(place) + QStringLiteral(". ") + name + QStringLiteral(", ") +
+           QString::number(score);
 }
 
 QString top10Entered(int row)

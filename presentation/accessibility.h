@@ -42,17 +42,43 @@ QString counterAnnouncement(const QString& name, std::int64_t value);
 
 // The middle row read left to right: "Pear, Cherries, Plum".
 QString rowText(const QStringList& fruits);
-// Said at the end of a spin: the middle row, and the win when the roll paid ("Won 39").
-QString spinAnnouncement(const QStringList& middleRow, std::int64_t won);
+// Said at the end of a spin: the middle row, the win when the roll paid ("Won 39"), the money
+// left, and the bet when Roll had to bring it back to 1 for want of money.
+QString spinAnnouncement(const QStringList& middleRow, std::int64_t won, std::int64_t money, bool betDropped);
 
 // A card of the double-up: "Queen of hearts", "Ace of spades", "7 of clubs". Suits as the
 // card rule numbers them: 0 hearts, 1 spades, 2 diamonds, 3 clubs.
 QString cardName(int suit, int value);
-// Said when the card is all shown: the card and what it did to the stake.
-QString doubleUpAnnouncement(int suit, int value, bool won, std::int64_t lastWinAfter, std::int64_t stake);
+// Said when the card window has closed: the card, what it did to the stake, and the money.
+QString doubleUpAnnouncement(int suit, int value, bool won, std::int64_t lastWinAfter, std::int64_t stake,
+                             std::int64_t money);
 
-// One row of the Top 10 as a list item: "Lady Luck, 10".
-QString top10Row(const QString& name, std::int64_t score);
+// Said when the money has run out and the Top 10 opens: before its verdict.
+QString gameOver();
+// Said when the Top 10 of a game over has closed and the next game starts.
+QString newGameAnnouncement(std::int64_t money);
+
+// Why a command did nothing, said instead of silence.
+QString noWinningsToTake();
+QString nothingToDouble();
+QString locksNotAvailable();
+QString twoLocksAtMost();
+
+// The popup menu's name.
+QString menuName();
+
+// One row of the paytable: its three fruits and what it pays ("Watermelon, watermelon,
+// watermelon: 20 times the bet"), and the frame of the other combinations with its text.
+QString paytableRow(const QStringList& fruits, int factor);
+QString otherCombinations(const QString& caption, const QStringList& firstFruits, const QString& text);
+QString paytableListName();
+
+// A colour as a swatch of the settings says it, from its caption and its "#RRGGBB":
+// "Blink colour: #0000FF".
+QString swatchName(const QString& caption, const QString& hex);
+
+// One row of the Top 10 as a list item, from place 1: "1. Lady Luck, 10".
+QString top10Row(int place, const QString& name, std::int64_t score);
 // Said when a name has entered the list at row `row` (0 the best).
 QString top10Entered(int row);
 

@@ -90,21 +90,28 @@ Top10::Top10(Hedelma& main) : QDialog(&main, window_kit::SideWindow), m_main(mai
 
 void Top10::setUpAccessibility()
 {
-    auto* list = new accessibility::Node(this, QAccessible::List,
-                                         [this] { return a11y::counterName(Typer->caption()); });
+    // One list that takes the focus, over the labels that draw its rows; its rows say their
+    // place, name and score.
+    auto* list = new accessibility::SpokenList(this, [this] { return a11y::counterName(Typer->caption()); });
+    const QRect rows = Lista[0]->geometry().united(Tulos[top10::RowCount - 1]->geometry());
+    list->setGeometry(rows.adjusted(-2, -1, 2, 1));
+    list->lower();
     for (int n = 0; n < top10::RowCount; ++n) {
         const auto i = static_cast<size_t>(n);
-        auto* row = new accessibility::Node(list, QAccessible::ListItem, [this, i] {
-            return a11y::top10Row(Lista[i]->caption(), top10::scoreValue(Tulos[i]->caption()));
-        });
-        row->setPlace([this, i] {
-            const QRect r = Lista[i]->geometry().united(Tulos[i]->geometry());
-            return QRect(mapToGlobal(r.topLeft()), r.size());
-        });
+        list->addRow(
+            [this, n, i] {
+                return a11y::top10Row(n + 1, Lista[i]->caption(), top10::scoreValue(Tulos[i]->caption()));
+            },
+            [this, i] {
+                const QRect r = Lista[i]->geometry().united(Tulos[i]->geometry()).adjusted(-2, 0, 2, 0);
+                return QRect(mapToGlobal(r.topLeft()), r.size());
+            });
     }
     m_spokenList = list;
     Nimi->setAccessibleName(QStringLiteral("Your name"));
-    // The name first, where a player who made the list starts typing; Close last.
+    // Reading order: the list, the name, Add, Close. The focus starts on the name for a player
+    // who made the list, on Close for one who did not.
+    setTabOrder(list, Nimi);
     setTabOrder(Nimi, Lisää);
     setTabOrder(Lisää, Poistu);
     // The verdict is said once, as a notification, when the window shows (readers keep their
@@ -119,7 +126,12 @@ void Top10::showEvent(QShowEvent* event)
     if (m_verdictSpoken)
         return;
     m_verdictSpoken = true;
-    accessibility::announce(this, Totuus->caption());
+    // Said once the window is active, after the reader has said the window and its focus; by
+    // the main window, so the list's title is not said again before it.
+    // The list sees the money at -1 when it opens at the end of the money.
+    const QString verdict = Totuus->caption();
+    accessibility::announceWhenActive(
+        this, m_main.Rahat->value() < 0 ? a11y::gameOver() + u' ' + verdict : verdict, &m_main);
 }
 
 Top10::~Top10() = default;

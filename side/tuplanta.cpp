@@ -337,11 +337,9 @@ void Tuplanta::Veto_Timer()
         Veto->setInterval(PauseMs);
         if (m_main.Viime->value() == 0)
             m_main.WDou();
-        // Told when a sighted player sees it all: the card and what it did.
+        // Named when a sighted player sees it all; the outcome is said by the main window.
         m_spoken.shown = true;
         accessibility::nameChanged(m_spokenCard);
-        accessibility::announce(this, a11y::doubleUpAnnouncement(m_spoken.suit, m_spoken.value, m_spoken.won,
-                                                                 m_main.Viime->value(), m_spoken.stake));
     }
     if (top > height) {
         Veto->stop();
@@ -457,9 +455,20 @@ void Tuplanta::Joy_Timer()
     m_pad->poll();
 }
 
+QString Tuplanta::outcome() const
+{
+    if (!m_spoken.shown)
+        return QString();
+    return a11y::doubleUpAnnouncement(m_spoken.suit, m_spoken.value, m_spoken.won, m_main.Viime->value(),
+                                      m_spoken.stake, m_main.Rahat->value());
+}
+
 void Hedelma::showDoubleUp()
 {
     auto* card = new Tuplanta(*this);
     card->setCardBackColor(Win->backColor().value_or(QColor(Qt::blue)));
+    QString outcome;
+    connect(card, &QDialog::finished, this, [&outcome, card] { outcome = card->outcome(); });
     window_kit::runModal(card);
+    announceOnReturn(outcome);
 }

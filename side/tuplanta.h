@@ -82,6 +82,15 @@ private:
     // --- accessibility ---
     // The card for a screen reader: face down until the reveal has shown it all, then named.
     void setUpAccessibility();
+
+public:
+    // What the main window says once this window has closed: the card, what it did to the
+    // stake and the money ("3 of diamonds. Lost 2. Money 18"); empty before the card shows.
+    // Not said here: the window closes itself two seconds after the reveal, and a reader
+    // speaking the main window coming back would cut it off.
+    QString outcome() const;
+
+private:
     struct SpokenDraw {
         int suit = -1;
         int value = 0;

@@ -6,6 +6,7 @@
 #include "platform/units.h"
 #include "platform/widgets.h"
 #include "platform/window_kit.h"
+#include "presentation/accessibility.h"
 #include "presentation/paytable.h"
 
 #include <QGroupBox>
@@ -74,18 +75,39 @@ void Voitot::buildControls()
     connect(Ok, &QPushButton::clicked, this, [this] { Ok_Click(); });
 
     // --- accessibility ---
-    // The fruits are read by their names, as on the reels.
-    for (ImageBox* box : Kuvaa)
-        box->setAccessibleNameSource([this, box] { return m_main.fruitName(box->picture()); });
-    std::vector<QObject*> order;
+    // One list that takes the focus first, over the rows that draw it: each row says its
+    // fruits, by their names as on the reels, and what it pays; the last row is the other
+    // combinations. The pictures themselves are left out of the tree.
+    auto* rows = new accessibility::SpokenList(this, [] { return a11y::paytableListName(); });
+    rows->setGeometry(units::rect(0, 0, 2475, 480 * 7 + PictureSide));
+    rows->lower();
+    auto placeOf = [this](QRect r) { return QRect(mapToGlobal(r.topLeft()), r.size()); };
     for (int i = 0; i < 8; ++i) {
-        for (int j = 0; j < 3; ++j)
-            order.push_back(Kuvaa[static_cast<size_t>(3 * i + j)]);
-        order.push_back(Selite[static_cast<size_t>(i)]);
+        const auto row = static_cast<size_t>(i);
+        rows->addRow(
+            [this, row] {
+                QStringList fruits;
+                for (size_t j = 0; j < 3; ++j)
+                    fruits << m_main.fruitName(Kuvaa[3 * row + j]->picture());
+                return a11y::paytableRow(fruits, m_factors[row]);
+            },
+            [this, row, placeOf] {
+                return placeOf(Kuvaa[3 * row]->geometry().united(Selite[row]->geometry()));
+            });
     }
-    order.push_back(Frame);
-    order.push_back(Ok);
-    accessibility::setReadingOrder(this, order);
+    rows->addRow(
+        [this] {
+            QStringList fruits;
+            for (size_t n = 0; n < paytable::FirstFruits.size(); ++n)
+                fruits << m_main.fruitName(Kuvaa[24 + n]->picture());
+            return a11y::otherCombinations(Frame->title(), fruits, Selite[8]->caption());
+        },
+        [this, placeOf] { return placeOf(Frame->geometry()); });
+    spokenRows = rows;
+    // A reader's Tab reaches the list, then OK; Enter in the list is OK's.
+    setTabOrder(rows, Ok);
+    rows->setFocus();
+    accessibility::setReadingOrder(this, {rows, Ok});
 }
 
 void Voitot::Form_Load()
@@ -98,8 +120,8 @@ void Voitot::Form_Load()
         const Picture fruit = m_main.Kuvio[static_cast<size_t>(i)];
         for (int j = 0; j < 3; ++j)
             Kuvaa[static_cast<size_t>(3 * i + j)]->setPicture(fruit);
-        Selite[static_cast<size_t>(i)]->setCaption(
-            paytable::valueText(evaluateRow(fruit, fruit, fruit, m_main.Kuvio)));
+        m_factors[static_cast<size_t>(i)] = evaluateRow(fruit, fruit, fruit, m_main.Kuvio);
+        Selite[static_cast<size_t>(i)]->setCaption(paytable::valueText(m_factors[static_cast<size_t>(i)]));
     }
     for (size_t n = 0; n < paytable::FirstFruits.size(); ++n)
         Kuvaa[24 + n]->setPicture(m_main.Kuvio[static_cast<size_t>(paytable::FirstFruits[n])]);

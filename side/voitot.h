@@ -27,9 +27,13 @@ public:
     std::array<ImageBox*, 30> Kuvaa{}; // 0..23 the rows of three, 24..29 the first fruits
     std::array<Label*, 9> Selite{};    // 0..7 the values, 8 the explanation
     QGroupBox* Frame = nullptr;
+    // What a reader walks: one row a combination, its fruits and what it pays, and last the
+    // other combinations with their first fruits and explanation.
+    QWidget* spokenRows = nullptr;
     QPushButton* Ok = nullptr;
 
 private:
+    std::array<int, 8> m_factors{}; // what each row pays a bet of one
     void buildControls();
     Hedelma& m_main;
 };

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The real program read over AT-SPI under Xvfb, as a screen reader reads it: a private D-Bus
-# session with its own accessibility bus, the reader's switch turned on, and the tree checked
-# and played by tests/e2e/atspi_play.py. Ends with the program leaving through its title bar.
+# The real program read over AT-SPI under Xvfb and openbox, as a screen reader reads it: a
+# private D-Bus session with its own accessibility bus, the reader's switch turned on, and the
+# tree checked and played by tests/e2e/atspi_play.py. Ends with the program leaving through its title bar.
 # Usage: accessibility.sh PROGRAM SEND-WM-CLOSE DATA-DIR
 here=$(cd "$(dirname "$0")" && pwd)
 if [ -z "${E2E_OWN_BUS:-}" ]; then
@@ -9,21 +9,15 @@ if [ -z "${E2E_OWN_BUS:-}" ]; then
     E2E_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
 fi
 source "$here/lib.sh"
+source "$here/atspi.sh"
 program=$1 data=$3
 
-export XDG_RUNTIME_DIR="$E2E_TMP/run"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 start_xvfb
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/bus.log" 2>&1 &
-CLEANUP_PIDS+=($!)
-# What a screen reader does when it starts: it says so on the session bus, once the bus is up.
-reader_on() {
-    gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-        --method org.freedesktop.DBus.Properties.Set org.a11y.Status ScreenReaderEnabled '<true>' >/dev/null 2>&1
-}
-wait_until 10 reader_on || { fail "the accessibility bus never answered"; cat "$E2E_TMP/bus.log"; finish; }
-
-play="$E2E_TMP/play"; mkdir -p "$play"; cp "$data"/Rullat.txt "$data"/*.wav "$play"/
+start_atspi
+start_openbox
+# Strips that pay on every roll: a pineapple and a pair of grapes, so there is a win to double.
+play="$E2E_TMP/play"; mkdir -p "$play"; cp "$data"/*.wav "$play"/
+printf '%s\n' 2,2,2,2,2,2,2,2,2,2,2,2,2,2,2 1,1,1,1,1,1,1,1,1,1,1,1 1,1,1,1,1,1,1,1,1,1 >"$play/Rullat.txt"
 start_app "$play" "$program"
 wait_window "Orvanta Luckwell" >/dev/null || { fail "main window never appeared"; cat "$E2E_TMP/app.log"; finish; }
 

@@ -78,25 +78,32 @@ private Q_SLOTS:
                  QStringLiteral("Lock roll 2 off"));
     }
 
-    void theEndOfASpinSaysTheRowAndAnyWin_data()
+    void theEndOfASpinSaysTheRowAnyWinTheMoneyAndABetDrop_data()
     {
         QTest::addColumn<QStringList>("row");
         QTest::addColumn<qint64>("won");
+        QTest::addColumn<qint64>("money");
+        QTest::addColumn<bool>("dropped");
         QTest::addColumn<QString>("said");
         const QStringList loss = {QStringLiteral("Pear"), QStringLiteral("Cherries"), QStringLiteral("Plum")};
         const QStringList win = {QStringLiteral("Pineapple"), QStringLiteral("Grapes"),
                                  QStringLiteral("Grapes")};
-        QTest::newRow("loss") << loss << qint64(0) << "Pear, Cherries, Plum";
-        QTest::newRow("win") << win << qint64(39) << "Pineapple, Grapes, Grapes. Won 39";
-        QTest::newRow("skin") << QStringList{"fruit 1", "fruit 1", "fruit 1"} << qint64(100)
-                              << "fruit 1, fruit 1, fruit 1. Won 100";
+        QTest::newRow("loss") << loss << qint64(0) << qint64(17) << false << "Pear, Cherries, Plum. Money 17";
+        QTest::newRow("win") << win << qint64(39) << qint64(17) << false
+                             << "Pineapple, Grapes, Grapes. Won 39. Money 17";
+        QTest::newRow("skin") << QStringList{"fruit 1", "fruit 1", "fruit 1"} << qint64(100) << qint64(0)
+                              << false << "fruit 1, fruit 1, fruit 1. Won 100. Money 0";
+        QTest::newRow("bet back to 1")
+            << loss << qint64(0) << qint64(1) << true << "Pear, Cherries, Plum. Money 1. Bet back to 1";
     }
-    void theEndOfASpinSaysTheRowAndAnyWin()
+    void theEndOfASpinSaysTheRowAnyWinTheMoneyAndABetDrop()
     {
         QFETCH(QStringList, row);
         QFETCH(qint64, won);
+        QFETCH(qint64, money);
+        QFETCH(bool, dropped);
         QFETCH(QString, said);
-        QCOMPARE(a11y::spinAnnouncement(row, won), said);
+        QCOMPARE(a11y::spinAnnouncement(row, won, money, dropped), said);
     }
 
     void cardsAreNamedAsPlayersNameThem_data()
@@ -119,19 +126,37 @@ private Q_SLOTS:
         QCOMPARE(a11y::cardName(suit, value), name);
     }
 
-    void theDoubleUpSaysTheCardAndWhatItDid()
+    void theDoubleUpSaysTheCardWhatItDidAndTheMoney()
     {
-        QCOMPARE(a11y::doubleUpAnnouncement(0, 12, true, 20, 10), QStringLiteral("Queen of hearts. Won 20"));
-        QCOMPARE(a11y::doubleUpAnnouncement(3, 7, false, 0, 10), QStringLiteral("7 of clubs. Lost 10"));
-        QCOMPARE(a11y::doubleUpAnnouncement(3, 7, false, 0, 0), QStringLiteral("7 of clubs. Lost"));
+        QCOMPARE(a11y::doubleUpAnnouncement(0, 12, true, 20, 10, 18),
+                 QStringLiteral("Queen of hearts. Won 20. Money 18"));
+        QCOMPARE(a11y::doubleUpAnnouncement(3, 7, false, 0, 10, 18),
+                 QStringLiteral("7 of clubs. Lost 10. Money 18"));
+        QCOMPARE(a11y::doubleUpAnnouncement(3, 7, false, 0, 0, 0),
+                 QStringLiteral("7 of clubs. Lost. Money 0"));
+        QCOMPARE(a11y::newGameAnnouncement(20), QStringLiteral("New game. Money 20"));
     }
 
-    void top10RowsReadNameThenScore()
+    void top10RowsReadPlaceNameThenScore()
     {
-        QCOMPARE(a11y::top10Row(QStringLiteral("Lady Luck"), 10), QStringLiteral("Lady Luck, 10"));
+        QCOMPARE(a11y::top10Row(1, QStringLiteral("Lady Luck"), 10), QStringLiteral("1. Lady Luck, 10"));
         // A player's name is read as typed, "&" included.
-        QCOMPARE(a11y::top10Row(QStringLiteral("M&M"), 85), QStringLiteral("M&M, 85"));
+        QCOMPARE(a11y::top10Row(10, QStringLiteral("M&M"), 85), QStringLiteral("10. M&M, 85"));
         QCOMPARE(a11y::top10Entered(0), QStringLiteral("Added to the Top 10 at place 1"));
+    }
+
+    void paytableRowsSayTheirFruitsAndWhatTheyPay()
+    {
+        QCOMPARE(a11y::paytableRow({"Watermelon", "Watermelon", "Watermelon"}, 20),
+                 QStringLiteral("Watermelon, watermelon, watermelon: 20 times the bet"));
+        QCOMPARE(a11y::paytableRow({"fruit 3", "fruit 3", "fruit 3"}, 5),
+                 QStringLiteral("fruit 3, fruit 3, fruit 3: 5 times the bet"));
+    }
+
+    void swatchesSayTheirCaptionAndColour()
+    {
+        QCOMPARE(a11y::swatchName(QStringLiteral("Blink colour:"), QStringLiteral("#0000ff")),
+                 QStringLiteral("Blink colour: #0000FF"));
     }
 };
 
