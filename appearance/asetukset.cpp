@@ -131,7 +131,7 @@ void Asetukset::buildControls()
     // The dispatcher polls the pad only while the setting is on, so it is armed again at once.
     connect(SETpad, &QCheckBox::toggled, this, [this](bool on) {
         AppSettings.Pad = on ? 1 : 0;
-        m_main.armDispatcher();
+        m_main.dispatcher().arm();
     });
 
     // Tab order, a column at a time: the skin browser's left column and its button, its right

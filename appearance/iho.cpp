@@ -229,7 +229,7 @@ QColor Iho::matteFor(int slot) const
     if (slot == 0)
         return Qt::black;
     const Picture own = Kuva[0]->picture();
-    const Picture background = own.isNull() ? m_main.backgroundPicture() : own;
+    const Picture background = own.isNull() ? m_main.pictures().background() : own;
     const QPoint centre = QRect(placeOf(slot), nominalSize(slot)).center();
     const QColor c = background.pixelAt(centre);
     return c.isValid() ? c : QColor(Qt::black);

@@ -44,7 +44,7 @@ void PressVisuals::pressButton(ImageBox* button, bool down)
         w.WClickUp();
     // The button takes the size of the face it shows, so a skin's down face may be taller
     // or shorter than its up face; the caption is centred on whichever is shown.
-    button->setPicture(w.But[down ? 1 : 0]);
+    button->setPicture(w.pictures().But(down ? 1 : 0));
     for (Label* caption : w.Nimit) {
         if (caption->parentWidget() != button)
             continue;

@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr int RestMs = 100;
-// While the pad steers the window Max runs at its fastest, so the move is smooth.
-constexpr int MoveMs = 1;
 constexpr int MoveStepTwips = 15;
 
 } // namespace
@@ -50,8 +47,7 @@ void PadCursor::Gamepad_Step()
     // never opens a second of anything, and nothing is pressed behind the player's back.
     // It waits at the rest interval: the fast one a spin leaves is for the first read after it.
     if (m_padBusy || QApplication::activePopupWidget() || QApplication::activeModalWidget()) {
-        if (w.Max->interval() != RestMs)
-            w.Max->setInterval(RestMs);
+        w.dispatcher().runAtRest();
         return;
     }
 
@@ -61,8 +57,9 @@ void PadCursor::Gamepad_Step()
         w.Nuoli->show();
         r.PadButton = 0;
     }
-    if (w.Max->interval() != RestMs && (r.PadButton == 0 || padTarget() != pad::MoveTarget))
-        w.Max->setInterval(RestMs);
+    // Max rests again, unless the pad is moving the window.
+    if (r.PadButton == 0 || padTarget() != pad::MoveTarget)
+        w.dispatcher().runAtRest();
 
     const int before = padTarget();
     // During a window move the stick steers the window, not the arrow.
@@ -143,7 +140,8 @@ void PadCursor::padPress(const pad::Reading& r)
         w.showPopupMenu();
         break;
     case pad::Press::MoveWindow:
-        w.Max->setInterval(MoveMs);
+        // While the pad steers the window Max runs at its fastest, so the move is smooth.
+        w.dispatcher().runFast();
         // Not set back while the button is held, so the offset grows and the window speeds
         // up; an addition past 16 bits is left undone and the window rests where it is.
         PadDragX = pad::addWithin16(PadDragX, MoveStepTwips * r.StickX);

@@ -114,14 +114,14 @@ QString Hedelma::fruitName(const Picture& p) const
 {
     if (p.isNull())
         return QString();
-    for (int i = 0; i < 8; ++i) {
-        const auto k = static_cast<size_t>(i);
-        if (p == Kuvio[k])
-            return Kuvio[k] == Oripic[5 + k] ? a11y::builtInFruitName(i) : a11y::skinFruitName(i);
-    }
+    const SkinPictures& pictures = m_pictures;
+    for (int i = 0; i < 8; ++i)
+        if (p == pictures.Kuvio(i))
+            return pictures.Kuvio(i) == pictures.Oripic(5 + i) ? a11y::builtInFruitName(i)
+                                                               : a11y::skinFruitName(i);
     // Left in a reel from before a skin change.
     for (int i = 0; i < 8; ++i)
-        if (p == Oripic[5 + static_cast<size_t>(i)])
+        if (p == pictures.Oripic(5 + i))
             return a11y::builtInFruitName(i);
     return a11y::unknownFruitName();
 }

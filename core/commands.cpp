@@ -38,9 +38,9 @@ void Hedelma::Tuplaus_Click()
         announce(a11y::nothingToDouble());
         return;
     }
-    holdDispatcher();
+    m_dispatcher.hold();
     m_parts->showDoubleUp(*this);
-    releaseDispatcher();
+    m_dispatcher.release();
 }
 
 void Hedelma::Nimit_Click(int Index)
@@ -79,11 +79,7 @@ void Hedelma::startNewGame()
 
 void Hedelma::applyBuiltInSkin()
 {
-    setBackgroundPicture(Oripic[0]);
-    for (size_t i = 0; i < 4; ++i)
-        But[i] = Oripic[i + 1];
-    for (size_t i = 0; i < 8; ++i)
-        Kuvio[i] = Oripic[i + 5];
+    m_pictures.restoreBuiltIn();
     ApplyButtonFaces();
 }
 

@@ -26,7 +26,8 @@ int evaluateRow(const Picture& m1, const Picture& m2, const Picture& m3, const s
 
 int evaluateMiddleRow(const Hedelma& w)
 {
-    return evaluateRow(w.cell(0, 2)->picture(), w.cell(1, 2)->picture(), w.cell(2, 2)->picture(), w.Kuvio);
+    return evaluateRow(w.cell(0, 2)->picture(), w.cell(1, 2)->picture(), w.cell(2, 2)->picture(),
+                       w.pictures().fruits());
 }
 
 void Hedelma::Rahaa(int xTulo, int xPanos)

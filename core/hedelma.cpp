@@ -64,6 +64,7 @@ WindowParts* orNone(WindowParts* parts)
 
 Hedelma::Hedelma(const Platform& platform, WindowParts* parts, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_platform(platform), m_parts(orNone(parts)),
+      m_dispatcher(*this), m_pictures(*this), m_cues(platform.sound),
       m_endProgram([] { QCoreApplication::exit(0); })
 {
     setWindowTitle(GameTitle);
@@ -72,7 +73,7 @@ Hedelma::Hedelma(const Platform& platform, WindowParts* parts, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     TickSource* ticks = m_platform.ticks;
-    Max = new Timer(this, 100, false, ticks); // armed by Form_Load
+    Max = m_dispatcher.timer(); // armed by Form_Load
     Vaihe1 = new Timer(this, 1, false, ticks);
     Vaihe2 = new Timer(this, 1, false, ticks);
     Vaihe3 = new Timer(this, 1, false, ticks);
@@ -186,13 +187,10 @@ void Hedelma::buildTitleBar()
 
 void Hedelma::loadBuiltInPictures()
 {
+    m_pictures.loadBuiltInArt();
     auto art = [](const char* name) {
         return Picture::fromSvg(QStringLiteral(":/art/%1.svg").arg(QLatin1String(name)));
     };
-    m_background = art("background");
-    But = {art("button_up"), art("button_down"), art("lock_up"), art("lock_down")};
-    for (int i = 0; i < 8; ++i)
-        Kuvio[i] = Picture::fromSvg(QStringLiteral(":/art/fruit%1.svg").arg(i));
     Kuvake->setPicture(art("menu_icon"));
     Arw = {art("arrow_down"), art("arrow_up")};
     Nuoli->setPicture(Arw[0]);
@@ -201,20 +199,13 @@ void Hedelma::loadBuiltInPictures()
     QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(QStringLiteral(":/art/icon.svg"))); });
 }
 
-void Hedelma::setBackgroundPicture(const Picture& p)
-{
-    if (p == m_background)
-        return;
-    m_background = p;
-    update();
-}
-
 void Hedelma::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Window));
     // The background is drawn from the top-left corner at its own size, whatever that is.
-    m_background.draw(p, QRectF(QPointF(0, 0), QSizeF(m_background.size())));
+    const Picture& background = m_pictures.background();
+    background.draw(p, QRectF(QPointF(0, 0), QSizeF(background.size())));
 }
 
 void Hedelma::closeEvent(QCloseEvent* event)
@@ -223,47 +214,9 @@ void Hedelma::closeEvent(QCloseEvent* event)
     Form_Unload();
 }
 
-void Hedelma::playCue(const char* waveFile)
-{
-    if (AppSettings.Sound != 1)
-        return;
-    m_platform.sound.playAsync(QString::fromLatin1(waveFile));
-}
-
-void Hedelma::WChih()
-{
-    playCue("Chih.wav");
-}
-void Hedelma::WDou()
-{
-    playCue("Dou.wav");
-}
-void Hedelma::WClickDown()
-{
-    playCue("ClickDown.wav");
-}
-void Hedelma::WClickUp()
-{
-    playCue("ClickUp.wav");
-}
-void Hedelma::WKeyDown()
-{
-    playCue("KeyDown.wav");
-}
-
 void Hedelma::Max_Timer()
 {
-    // The main loop: a running spin phase first; the gamepad only between spins.
-    if (Vaihe1->enabled())
-        phaseStep(1);
-    else if (Vaihe2->enabled())
-        phaseStep(2);
-    else if (Vaihe3->enabled())
-        phaseStep(3);
-    else if (AppSettings.Pad != 0)
-        m_parts->gamepadStep(*this);
-    else
-        armDispatcher(); // nothing to do between spins with the gamepad off: Max sleeps
+    m_dispatcher.tick();
 }
 
 void Hedelma::keyPressEvent(QKeyEvent* event)

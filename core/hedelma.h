@@ -1,7 +1,9 @@
 #pragma once
 // Hedelma, the main window: the machine itself. It owns the five counters (as the captions of
-// their labels), the reels, the command and lock buttons, the title bar, the picture holders
-// of the current skin and the timers that drive a spin.
+// their labels), the reels, the command and lock buttons, the title bar and the timers that
+// drive a spin; and three parts of its own in core/: the dispatcher (Max and who holds it,
+// core/dispatcher.h), the skin's picture holders (core/skin_pictures.h) and the sound cues
+// (core/sound_cues.h).
 //
 // The machine's members are defined in core/, one file a subsystem (core/startup.cpp the
 // start-up and shut-down, core/reels.cpp the reels, and so on), and linked as the machine's
@@ -10,6 +12,9 @@
 // machine calls none of them, it reaches the windows only through WindowParts
 // (core/window_parts.h), so core/ links and plays with no window library at all.
 
+#include "core/dispatcher.h"
+#include "core/skin_pictures.h"
+#include "core/sound_cues.h"
 #include "platform/picture.h"
 #include "platform/services.h"
 #include "platform/timer.h"
@@ -68,10 +73,12 @@ public:
     void setReelPosition(int k, int pos) { ReelPos[static_cast<size_t>(k)] = static_cast<std::int16_t>(pos); }
     const std::vector<int>& strip(int k) const { return m_strips[static_cast<size_t>(k)]; }
 
-    // --- skin (core/skin.cpp, the window's background in core/hedelma.cpp) ---
+    // --- skin (core/skin.cpp; the picture holders in core/skin_pictures.h) ---
     void ApplyButtonFaces();
-    Picture backgroundPicture() const { return m_background; }
-    void setBackgroundPicture(const Picture& p);
+    // The picture holders of the current skin and the built-in set: the background, But,
+    // Kuvio and Oripic.
+    SkinPictures& pictures() { return m_pictures; }
+    const SkinPictures& pictures() const { return m_pictures; }
 
     // --- spin (core/spin.cpp) ---
     void Pyöritä_Click(); // Roll
@@ -112,17 +119,13 @@ public:
     bool locksAvailable() const;
     void releaseAllHolds();
 
-    // --- when the dispatcher runs (core/dispatcher.cpp; its tick in core/hedelma.cpp) ---
+    // --- the dispatcher (core/dispatcher.h): Max, its interval and who holds it ---
+    // The Timer handler of Max: one tick of the dispatcher.
     void Max_Timer();
-    // Arms Max while its tick has work: a spin phase, or the gamepad poll with the gamepad on
-    // (then at 100 ms between spins); stops it otherwise. Called at Roll, at the end of a spin,
-    // when a side window lets go of it and when the gamepad setting changes.
-    void armDispatcher();
-    // The double-up and Top 10 windows stop Max while they are open and let it go on close.
-    void holdDispatcher();
-    void releaseDispatcher();
+    // Arming, holding and releasing Max, and its pace.
+    Dispatcher& dispatcher() { return m_dispatcher; }
 
-    // --- sound cues (core/hedelma.cpp) ---
+    // --- sound cues (core/sound_cues.h): each plays its wave file when the Sound setting is on ---
     void WChih();
     void WDou();
     void WClickDown();
@@ -208,12 +211,7 @@ public:
     PadArrow* Nuoli = nullptr;        // the gamepad arrow: hidden until a gamepad is used
     std::array<Picture, 2> Arw{};     // the arrow pointing down, and up
 
-    // Picture holders of the current skin and the built-in set.
-    std::array<Picture, 4> But{};
-    std::array<Picture, 8> Kuvio{};
-    std::array<Picture, 13> Oripic{};
-
-    Timer* Max = nullptr;
+    Timer* Max = nullptr; // the dispatcher's (m_dispatcher)
     Timer* Vaihe1 = nullptr;
     Timer* Vaihe2 = nullptr;
     Timer* Vaihe3 = nullptr;
@@ -231,7 +229,6 @@ private:
     void buildTitleBar();
     void wireControls();
     void loadBuiltInPictures();
-    void playCue(const char* waveFile);
     void phaseStep(int phase);
     void endOfSpin(const std::array<bool, 3>& held);
     bool readStripFile();
@@ -239,13 +236,14 @@ private:
 
     const Platform m_platform;
     WindowParts* const m_parts;
-    Picture m_background;
+    Dispatcher m_dispatcher; // after m_platform: Max takes its ticks from there
+    SkinPictures m_pictures;
+    SoundCues m_cues;
     std::array<std::vector<int>, 3> m_strips;
     std::array<std::int16_t, 3> ReelPos{};
     std::int16_t StepCount = 0;
     bool m_unloaded = false;
     bool m_betDropped = false; // Roll brought the bet back to 1: said at the end of the spin
-    int m_dispatcherHolds = 0; // side windows open that keep Max stopped
     std::function<void()> m_endProgram;
 
     // --- the windows' side (controls/, side/voitot.cpp, appearance/keys.cpp) ---

@@ -20,7 +20,7 @@ void Hedelma::Rullat(int Index)
     if (++ReelPos[k] > StripLengths[k] - 1)
         ReelPos[k] = 0;
     const int fruit = s[static_cast<size_t>(ReelPos[k])];
-    cell(Index, 0)->setPicture(Kuvio[static_cast<size_t>(fruit)]);
+    cell(Index, 0)->setPicture(m_pictures.Kuvio(fruit));
 }
 
 void Hedelma::stepReel(int k)

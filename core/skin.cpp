@@ -49,14 +49,8 @@ void LoadSkin(Hedelma& window, const QString& BasePath)
         textfile::readFirstLine(folder.find(skinDescriptionFile(BasePath))).value_or(QString());
     for (int slot = 0; slot < SkinSlots; ++slot) {
         const Picture p = Picture::load(folder.find(skinPictureFile(BasePath, slot)));
-        if (p.isNull())
-            continue;
-        if (slot == 0)
-            window.setBackgroundPicture(p);
-        else if (slot <= 4)
-            window.But[static_cast<size_t>(slot - 1)] = p;
-        else
-            window.Kuvio[static_cast<size_t>(slot - 5)] = p;
+        if (!p.isNull())
+            window.pictures().setSlot(slot, p);
     }
     window.ApplyButtonFaces();
 }
@@ -64,10 +58,10 @@ void LoadSkin(Hedelma& window, const QString& BasePath)
 void Hedelma::ApplyButtonFaces()
 {
     for (ImageBox* b : {Pyöritä, Lunasta, Nosta, Tuplaus})
-        b->setPicture(But[0]);
+        b->setPicture(m_pictures.But(0));
     for (int i = 0; i < 3; ++i) {
-        Pitoa[i]->setPicture(But[3]);
-        Pito[i]->setPicture(But[2]);
+        Pitoa[i]->setPicture(m_pictures.But(3));
+        Pito[i]->setPicture(m_pictures.But(2));
     }
     // The captions stay centred on their buttons, whatever size the faces have.
     for (Label* n : Nimit) {

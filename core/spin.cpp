@@ -28,7 +28,7 @@ void Hedelma::Pyöritä_Click()
     Rahat->setValue(money::sub(Rahat->value(), Panos->value()));
     if (Rahat->value() >= 0) {
         Vaihe1->start();
-        armDispatcher();
+        m_dispatcher.arm();
         return;
     }
     // Game over: no money and nothing to take. The list sees the money at -1.
@@ -58,8 +58,8 @@ void Hedelma::phaseStep(int phase)
 {
     const PhaseRule& rule = SpinPhases[static_cast<size_t>(phase - 1)];
     const int stopper = rule.firstReel;
-    if (phase == 1 && Max->interval() != 1)
-        Max->setInterval(1);
+    if (phase == 1)
+        m_dispatcher.runFast();
 
     RandomService& random = m_platform.random;
     random.randomize();
@@ -85,7 +85,7 @@ void Hedelma::phaseStep(int phase)
         Vaihe3->start();
     } else {
         Vaihe3->stop();
-        armDispatcher();
+        m_dispatcher.arm();
         endOfSpin(held);
         return;
     }
@@ -104,7 +104,7 @@ void Hedelma::endOfSpin(const std::array<bool, 3>& held)
     Rahaa(factor, static_cast<int>(Panos->value()));
     announceSpin(factor != 0 ? Viime->value() : 0);
 
-    SymbolReader symbol(Kuvio);
+    SymbolReader symbol(m_pictures.fruits());
     std::array<ReelColumn, 3> column;
     for (int k = 0; k < 3; ++k)
         for (int r = 0; r < 3; ++r)

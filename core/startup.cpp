@@ -44,13 +44,7 @@ bool Hedelma::Form_Load()
     RandomService& random = m_platform.random;
     random.randomize();
 
-    // Keep the built-in set: the copies share the pictures, so going back to the built-in
-    // skin later restores the very same ones.
-    Oripic[0] = m_background;
-    for (int i = 0; i < 4; ++i)
-        Oripic[1 + i] = But[i];
-    for (int i = 0; i < 8; ++i)
-        Oripic[5 + i] = Kuvio[i];
+    m_pictures.keepBuiltIn();
 
     ReadSettings(m_platform.store, QDir::currentPath());
     // A run killed while it saved a skin may have left its temporary files in the folder.
@@ -77,7 +71,7 @@ bool Hedelma::Form_Load()
         for (int k = 0; k < 3; ++k)
             stepReel(k);
 
-    armDispatcher();
+    m_dispatcher.arm();
     centreOnScreen();
     return true;
 }

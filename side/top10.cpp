@@ -256,7 +256,7 @@ void Top10::Form_Load()
     setRows(list);
 
     // Held before the pad's first read, which can press Close and so let it go again.
-    m_main.holdDispatcher();
+    m_main.dispatcher().hold();
 
     // The player is on the gamepad: show where it points, and let it be read once before
     // the verdict, while Add is still disabled.
@@ -334,7 +334,7 @@ void Top10::Poistu_Click()
             msgbox::YesNoQuestion) != msgbox::Yes)
         return;
 
-    m_main.releaseDispatcher();
+    m_main.dispatcher().release();
     m_closing = true;
     accept();
 }

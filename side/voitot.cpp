@@ -116,15 +116,16 @@ void Voitot::Form_Load()
 
     // The pay rule knows a fruit by the identity of its picture: each row is the current
     // fruit three times, worked out on the pictures themselves, so the reels are never touched.
+    const SkinPictures& pictures = m_main.pictures();
     for (int i = 0; i < 8; ++i) {
-        const Picture fruit = m_main.Kuvio[static_cast<size_t>(i)];
+        const Picture fruit = pictures.Kuvio(i);
         for (int j = 0; j < 3; ++j)
             Kuvaa[static_cast<size_t>(3 * i + j)]->setPicture(fruit);
-        m_factors[static_cast<size_t>(i)] = evaluateRow(fruit, fruit, fruit, m_main.Kuvio);
+        m_factors[static_cast<size_t>(i)] = evaluateRow(fruit, fruit, fruit, pictures.fruits());
         Selite[static_cast<size_t>(i)]->setCaption(paytable::valueText(m_factors[static_cast<size_t>(i)]));
     }
     for (size_t n = 0; n < paytable::FirstFruits.size(); ++n)
-        Kuvaa[24 + n]->setPicture(m_main.Kuvio[static_cast<size_t>(paytable::FirstFruits[n])]);
+        Kuvaa[24 + n]->setPicture(pictures.Kuvio(paytable::FirstFruits[n]));
 }
 
 void Voitot::Ok_Click()

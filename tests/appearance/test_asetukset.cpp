@@ -150,9 +150,9 @@ private Q_SLOTS:
         QCOMPARE(AppSettings.SkinFile, base);
         QCOMPARE(AppSettings.SkinName, QStringLiteral(" Night, \"blue\""));
         QCOMPARE(a.Skin->text(), AppSettings.SkinName);
-        QVERIFY(!(w.backgroundPicture() == w.Oripic[0]));
-        QVERIFY(w.Pyöritä->picture() == w.But[0]);
-        QVERIFY(!(w.But[0] == w.Oripic[1]));
+        QVERIFY(!(w.pictures().background() == w.pictures().Oripic(0)));
+        QVERIFY(w.Pyöritä->picture() == w.pictures().But(0));
+        QVERIFY(!(w.pictures().But(0) == w.pictures().Oripic(1)));
     }
 
     void enterInTheFileListChoosesTheSkinAndDoesNotSave()
@@ -202,12 +202,12 @@ private Q_SLOTS:
         QCOMPARE(AppSettings.SkinFile, folder.filePath(name));
         QCOMPARE(AppSettings.SkinName, QStringLiteral("Night shift"));
         QCOMPARE(a.Skin->text(), AppSettings.SkinName);
-        QVERIFY(!(w.backgroundPicture() == w.Oripic[0]));
+        QVERIFY(!(w.pictures().background() == w.pictures().Oripic(0)));
         for (size_t i = 0; i < 4; ++i)
-            QVERIFY(!(w.But[i] == w.Oripic[i + 1]));
+            QVERIFY(!(w.pictures().But(i) == w.pictures().Oripic(i + 1)));
         for (size_t i = 0; i < 8; ++i)
-            QVERIFY(!(w.Kuvio[i] == w.Oripic[i + 5]));
-        QVERIFY(w.Pyöritä->picture() == w.But[0]);
+            QVERIFY(!(w.pictures().Kuvio(i) == w.pictures().Oripic(i + 5)));
+        QVERIFY(w.Pyöritä->picture() == w.pictures().But(0));
     }
 
     void setDefaultRestoresTheBuiltInSkinAndEmptiesSkinFile()
@@ -219,14 +219,14 @@ private Q_SLOTS:
         AppSettings.SkinDir = m.configDir();
         Asetukset a(w);
         a.Fi_DblClick(base + QStringLiteral(".rlk"));
-        QVERIFY(!(w.Kuvio[0] == w.Oripic[5]));
+        QVERIFY(!(w.pictures().Kuvio(0) == w.pictures().Oripic(5)));
         QTest::mouseClick(a.NORMskin, Qt::LeftButton);
-        QVERIFY(w.backgroundPicture() == w.Oripic[0]);
+        QVERIFY(w.pictures().background() == w.pictures().Oripic(0));
         for (size_t i = 0; i < 4; ++i)
-            QVERIFY(w.But[i] == w.Oripic[i + 1]);
+            QVERIFY(w.pictures().But(i) == w.pictures().Oripic(i + 1));
         for (size_t i = 0; i < 8; ++i)
-            QVERIFY(w.Kuvio[i] == w.Oripic[i + 5]);
-        QVERIFY(w.Pitoa[1]->picture() == w.Oripic[4]);
+            QVERIFY(w.pictures().Kuvio(i) == w.pictures().Oripic(i + 5));
+        QVERIFY(w.Pitoa[1]->picture() == w.pictures().Oripic(4));
         QCOMPARE(AppSettings.SkinName, QStringLiteral("<default>"));
         QCOMPARE(AppSettings.SkinFile, QString());
         QCOMPARE(AppSettings.SkinDir, m.configDir());
@@ -399,10 +399,10 @@ private Q_SLOTS:
         QVERIFY(m.load()); // a new start on the same store
         Hedelma& w = *m.window;
         QCOMPARE(AppSettings.SkinFile, base);
-        QVERIFY(!(w.backgroundPicture() == w.Oripic[0]));
-        QCOMPARE(w.backgroundPicture().pixelAt(QPoint(10, 10)), QColor(20, 200, 90));
-        QVERIFY(w.Pyöritä->picture() == w.But[0]);
-        QVERIFY(!(w.But[0] == w.Oripic[1]));
+        QVERIFY(!(w.pictures().background() == w.pictures().Oripic(0)));
+        QCOMPARE(w.pictures().background().pixelAt(QPoint(10, 10)), QColor(20, 200, 90));
+        QVERIFY(w.Pyöritä->picture() == w.pictures().But(0));
+        QVERIFY(!(w.pictures().But(0) == w.pictures().Oripic(1)));
     }
 
     void showSettingsOpensTheWindowModallyOverTheMachine()

@@ -264,17 +264,17 @@ private Q_SLOTS:
         QCOMPARE(description.readAll(), title.toUtf8() + "\r\n");
         // Saving applies nothing.
         Hedelma& w = *c.m.window;
-        QVERIFY(w.backgroundPicture() == w.Oripic[0]);
+        QVERIFY(w.pictures().background() == w.pictures().Oripic(0));
         QCOMPARE(AppSettings.SkinFile, QString());
 
         LoadSkin(w, skinBasePath(c.skins.path(), QStringLiteral("Newskin")));
         QCOMPARE(AppSettings.SkinName, title);
         for (int slot = 0; slot < SkinSlots; ++slot) {
-            const Picture p = slot == 0   ? w.backgroundPicture()
-                              : slot <= 4 ? w.But[size_t(slot - 1)]
-                                          : w.Kuvio[size_t(slot - 5)];
+            const Picture p = slot == 0   ? w.pictures().background()
+                              : slot <= 4 ? w.pictures().But(slot - 1)
+                                          : w.pictures().Kuvio(slot - 5);
             if (!slots.contains(slot)) {
-                QVERIFY(p == w.Oripic[size_t(slot)]);
+                QVERIFY(p == w.pictures().Oripic(slot));
                 continue;
             }
             QCOMPARE(p.size(), nominal(slot));
@@ -309,8 +309,8 @@ private Q_SLOTS:
         Hedelma& w = *c.m.window;
         LoadSkin(w, skinBasePath(c.skins.path(), QStringLiteral("Night")));
         QCOMPARE(AppSettings.SkinName, QStringLiteral("Second"));
-        QCOMPARE(w.backgroundPicture().pixelAt(QPoint(100, 100)), QColor(Qt::darkMagenta));
-        QCOMPARE(w.Kuvio[2].pixelAt(QPoint(5, 5)), colourOf(7));
+        QCOMPARE(w.pictures().background().pixelAt(QPoint(100, 100)), QColor(Qt::darkMagenta));
+        QCOMPARE(w.pictures().Kuvio(2).pixelAt(QPoint(5, 5)), colourOf(7));
     }
 
     void aBigBackgroundIsSavedAndLoadedAtItsOwnSize()
@@ -323,7 +323,7 @@ private Q_SLOTS:
         QImage written(QDir(c.skins.path()).filePath(QStringLiteral("Big0.bmp")), "BMP");
         QCOMPARE(written.size(), QSize(400, 300));
         LoadSkin(*c.m.window, skinBasePath(c.skins.path(), QStringLiteral("Big")));
-        QCOMPARE(c.m.window->backgroundPicture().size(), QSize(400, 300));
+        QCOMPARE(c.m.window->pictures().background().size(), QSize(400, 300));
     }
 
     void seeThroughPixelsAreFlattenedOntoWhatTheElementSitsOn()

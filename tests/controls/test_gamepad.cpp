@@ -200,7 +200,7 @@ private Q_SLOTS:
         QCOMPARE(m.cues("KeyDown.wav"), target > 2 ? 1 : 0);
         QCOMPARE(m.cues("ClickDown.wav"), target <= 2 ? 1 : 0);
         QCOMPARE(m.cues("ClickUp.wav"), 0);
-        QVERIFY(w.Pyöritä->picture() == w.But[0]);
+        QVERIFY(w.Pyöritä->picture() == w.pictures().But(0));
     }
 
     void lockPressDoesNothingWhileLocksAreUnavailable()

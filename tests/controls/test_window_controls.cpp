@@ -306,11 +306,11 @@ private Q_SLOTS:
         const int upTop = caption->y();
         QCOMPARE(caption->topTwips(), (w.Nosta->heightTwips() - caption->heightTwips()) / 2 / 15 * 15);
         m.press(onCaption ? static_cast<QWidget*>(caption) : w.Nosta, b);
-        QVERIFY(w.Nosta->picture() == w.But[1]);
+        QVERIFY(w.Nosta->picture() == w.pictures().But(1));
         QCOMPARE(caption->y(), upTop + 1);
         QCOMPARE(m.sound.played, QStringList{QStringLiteral("ClickDown.wav")});
         m.release(m.centre(w.Nosta), b);
-        QVERIFY(w.Nosta->picture() == w.But[0]);
+        QVERIFY(w.Nosta->picture() == w.pictures().But(0));
         QCOMPARE(caption->y(), upTop);
         QCOMPARE(m.sound.played,
                  (QStringList{QStringLiteral("ClickDown.wav"), QStringLiteral("ClickUp.wav")}));
@@ -332,10 +332,10 @@ private Q_SLOTS:
         QVERIFY(m.show());
         Hedelma& w = m.w();
         m.press(onCaption ? static_cast<QWidget*>(w.Nimit[0]) : w.Pyöritä);
-        QVERIFY(w.Pyöritä->picture() == w.But[1]);
+        QVERIFY(w.Pyöritä->picture() == w.pictures().But(1));
         QTest::mouseMove(w.windowHandle(), m.bare());
         m.release(m.bare());
-        QVERIFY(w.Pyöritä->picture() == w.But[0]);
+        QVERIFY(w.Pyöritä->picture() == w.pictures().But(0));
         QCOMPARE(m.sound.played.last(), QStringLiteral("ClickUp.wav"));
         QCOMPARE(w.Rahat->value(), 20);
         QVERIFY(!w.spinning());
@@ -348,7 +348,7 @@ private Q_SLOTS:
         Hedelma& w = *m.window;
         QImage tall(50, 40, QImage::Format_RGB32);
         tall.fill(Qt::darkRed);
-        w.But[1] = Picture::fromImage(tall);
+        w.pictures().setBut(1, Picture::fromImage(tall));
         Label* caption = w.Nimit[1];
         PressVisuals::of(w).Lunasta_MouseDown(1, 0, 0, 0);
         QCOMPARE(w.Lunasta->height(), 40);
@@ -366,7 +366,7 @@ private Q_SLOTS:
         const int top = w.Nimit[2]->y();
         w.Key('b');
         QCOMPARE(w.Panos->value(), 2);
-        QVERIFY(w.Nosta->picture() == w.But[0]);
+        QVERIFY(w.Nosta->picture() == w.pictures().But(0));
         QCOMPARE(w.Nimit[2]->y(), top);
         QCOMPARE(m.sound.played, QStringList{QStringLiteral("KeyDown.wav")});
     }

@@ -127,7 +127,7 @@ private Q_SLOTS:
 
         // Switched off in the settings: the dispatcher goes to sleep at once.
         AppSettings.Pad = 0;
-        w.armDispatcher();
+        w.dispatcher().arm();
         QCOMPARE(activeTimers(w), QStringList());
     }
 
@@ -184,7 +184,7 @@ private Q_SLOTS:
         firstPadReadComesOnTheNextTick(m);
 
         AppSettings.Pad = 0;
-        w.armDispatcher();
+        w.dispatcher().arm();
         {
             Top10 list(w);
             list.show();

@@ -16,7 +16,7 @@ private:
     static int fruitOf(const Hedelma& w, const Picture& p)
     {
         for (int i = 0; i < 8; ++i)
-            if (w.Kuvio[i] == p)
+            if (w.pictures().Kuvio(i) == p)
                 return i;
         return -1;
     }
@@ -47,11 +47,11 @@ private Q_SLOTS:
             QVERIFY(!w.Pitoa[k]->isEnabled());
         }
         for (int i = 0; i < 13; ++i)
-            QVERIFY(!w.Oripic[i].isNull());
-        QVERIFY(w.Oripic[5] == w.Kuvio[0]);
-        QVERIFY(w.Pyöritä->picture() == w.But[0]);
-        QVERIFY(w.Pitoa[2]->picture() == w.But[3]);
-        QVERIFY(w.Pito[1]->picture() == w.But[2]);
+            QVERIFY(!w.pictures().Oripic(i).isNull());
+        QVERIFY(w.pictures().Oripic(5) == w.pictures().Kuvio(0));
+        QVERIFY(w.Pyöritä->picture() == w.pictures().But(0));
+        QVERIFY(w.Pitoa[2]->picture() == w.pictures().But(3));
+        QVERIFY(w.Pito[1]->picture() == w.pictures().But(2));
         QCOMPARE(w.geometry(), QRect(359, 247, 305, 273));
         QCOMPARE(m.random.reseeds, 1);
 
@@ -273,7 +273,7 @@ private Q_SLOTS:
         w.setReelPosition(2, 9);
         w.Rullat(2);
         QCOMPARE(w.reelPosition(2), 0);
-        QVERIFY(w.cell(2, 0)->picture() == w.Kuvio[w.strip(2)[0]]);
+        QVERIFY(w.cell(2, 0)->picture() == w.pictures().Kuvio(w.strip(2)[0]));
         const std::array<int, 3> before = {w.reelPosition(0), w.reelPosition(1), w.reelPosition(2)};
         const Picture top = w.cell(0, 0)->picture();
         for (int bad : {-1, 3, 32767}) {
@@ -337,9 +337,9 @@ private Q_SLOTS:
             for (int j = 0; j < 5; ++j) {
                 QVERIFY(fruitOf(w, w.cell(k, j)->picture()) >= 0);
                 for (int i = 0; i < 8; ++i)
-                    QVERIFY(!(w.cell(k, j)->picture() == w.Oripic[5 + i]));
+                    QVERIFY(!(w.cell(k, j)->picture() == w.pictures().Oripic(5 + i)));
             }
-        QVERIFY(w.Oripic[0] == w.backgroundPicture()); // the skin had no background
+        QVERIFY(w.pictures().Oripic(0) == w.pictures().background()); // the skin had no background
     }
 };
 

@@ -51,7 +51,7 @@ private Q_SLOTS:
             QCOMPARE(w.reelPosition(0), p[0]);
             const auto row = model.middleRow(i);
             for (int k = 0; k < 3; ++k)
-                QVERIFY(w.cell(k, 2)->picture() == w.Kuvio[size_t(row[size_t(k)])]);
+                QVERIFY(w.cell(k, 2)->picture() == w.pictures().Kuvio(row[size_t(k)]));
             QCOMPARE(evaluateMiddleRow(w), model.factor(i));
             paying += model.factor(i) > 0;
         }

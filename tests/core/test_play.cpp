@@ -331,7 +331,7 @@ private Q_SLOTS:
         QVERIFY(m.load());
         Hedelma& w = *m.window;
         AppSettings.Pad = 1; // the dispatcher runs between spins, so its stop and restart show
-        w.armDispatcher();
+        w.dispatcher().arm();
         w.Voitettu->setValue(10);
         w.Viime->setValue(10);
         w.Tuplaus_Click(); // blink off: nothing

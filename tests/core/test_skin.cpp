@@ -49,16 +49,16 @@ private Q_SLOTS:
         const Picture oldTop = w.cell(0, 2)->picture();
         LoadSkin(w, base);
         QCOMPARE(AppSettings.SkinName, QStringLiteral(" Night, \"blue\" edition"));
-        QVERIFY(!(w.backgroundPicture() == w.Oripic[0]));
+        QVERIFY(!(w.pictures().background() == w.pictures().Oripic(0)));
         for (int i = 0; i < 4; ++i)
-            QVERIFY(!(w.But[i] == w.Oripic[1 + i]));
+            QVERIFY(!(w.pictures().But(i) == w.pictures().Oripic(1 + i)));
         for (int i = 0; i < 8; ++i)
-            QVERIFY(!(w.Kuvio[i] == w.Oripic[5 + i]));
+            QVERIFY(!(w.pictures().Kuvio(i) == w.pictures().Oripic(5 + i)));
         for (ImageBox* b : {w.Pyöritä, w.Lunasta, w.Nosta, w.Tuplaus})
-            QVERIFY(b->picture() == w.But[0]);
+            QVERIFY(b->picture() == w.pictures().But(0));
         for (int k = 0; k < 3; ++k) {
-            QVERIFY(w.Pito[k]->picture() == w.But[2]);
-            QVERIFY(w.Pitoa[k]->picture() == w.But[3]);
+            QVERIFY(w.Pito[k]->picture() == w.pictures().But(2));
+            QVERIFY(w.Pitoa[k]->picture() == w.pictures().But(3));
         }
         QVERIFY(w.cell(0, 2)->picture() == oldTop); // reels keep their fruits until they move
         QCOMPARE(AppSettings.SkinFile, QString());  // the caller keeps SkinFile
@@ -71,12 +71,12 @@ private Q_SLOTS:
         Hedelma& w = *m.window;
         const QByteArray a = "A\r\n", b = "B\r\n";
         LoadSkin(w, makeSkin(m.configDir(), QStringLiteral("A"), allSlots(), &a));
-        const auto fruitsOfA = w.Kuvio;
-        const Picture faceOfA = w.But[0];
+        const auto fruitsOfA = w.pictures().fruits();
+        const Picture faceOfA = w.pictures().But(0);
         LoadSkin(w, makeSkin(m.configDir(), QStringLiteral("B"), {0, 1, 2, 3, 4}, &b));
         QCOMPARE(AppSettings.SkinName, QStringLiteral("B"));
-        QVERIFY(w.Kuvio == fruitsOfA);
-        QVERIFY(!(w.But[0] == faceOfA));
+        QVERIFY(w.pictures().fruits() == fruitsOfA);
+        QVERIFY(!(w.pictures().But(0) == faceOfA));
     }
 
     void descriptionAloneAndPicturesAlone()
@@ -85,16 +85,16 @@ private Q_SLOTS:
         QVERIFY(m.load());
         Hedelma& w = *m.window;
         const QByteArray t = "Only words\r\n";
-        const auto before = w.Kuvio;
+        const auto before = w.pictures().fruits();
         LoadSkin(w, makeSkin(m.configDir(), QStringLiteral("Words"), {}, &t));
         QCOMPARE(AppSettings.SkinName, QStringLiteral("Only words"));
-        QVERIFY(w.Kuvio == before);
-        QVERIFY(w.backgroundPicture() == w.Oripic[0]);
+        QVERIFY(w.pictures().fruits() == before);
+        QVERIFY(w.pictures().background() == w.pictures().Oripic(0));
 
         LoadSkin(w, makeSkin(m.configDir(), QStringLiteral("Pictures"), {5, 6}));
         QCOMPARE(AppSettings.SkinName, QString());
-        QVERIFY(!(w.Kuvio[0] == before[0]));
-        QVERIFY(w.Kuvio[2] == before[2]);
+        QVERIFY(!(w.pictures().Kuvio(0) == before[0]));
+        QVERIFY(w.pictures().Kuvio(2) == before[2]);
     }
 
     void windowsTitleAndBrokenPicturesAreHandled()
@@ -114,11 +114,11 @@ private Q_SLOTS:
         QVERIFY(fruit.save(skinPictureFile(base, 8), "BMP"));
         QFile half(skinPictureFile(base, 8));
         QVERIFY(half.resize(half.size() / 2));
-        const Picture before = w.Kuvio[2], halfBefore = w.Kuvio[3];
+        const Picture before = w.pictures().Kuvio(2), halfBefore = w.pictures().Kuvio(3);
         LoadSkin(w, base);
         QCOMPARE(AppSettings.SkinName, QString::fromUtf8("Yötaivas"));
-        QVERIFY(w.Kuvio[2] == before);
-        QVERIFY(w.Kuvio[3] == halfBefore);
+        QVERIFY(w.pictures().Kuvio(2) == before);
+        QVERIFY(w.pictures().Kuvio(3) == halfBefore);
     }
 
     void theTitleIsTheFirstLineWhateverFollows_data()

@@ -345,7 +345,7 @@ private Q_SLOTS:
         // A skin's fruit is numbered; a cell still showing the built-in one keeps its name
         // until the reel moves on.
         const Picture skinPear = Picture::fromImage(QImage(4, 4, QImage::Format_RGB32));
-        w.Kuvio[4] = skinPear;
+        w.pictures().setKuvio(4, skinPear);
         QCOMPARE(middle[0]->text(QAccessible::Name), QStringLiteral("Pear"));
         w.cell(0, 2)->setPicture(skinPear);
         QCOMPARE(middle[0]->text(QAccessible::Name), QStringLiteral("fruit 5"));

@@ -312,14 +312,14 @@ private Q_SLOTS:
         QVERIFY(::mkfifo(QFile::encodeName(skinPictureFile(base, 5)).constData(), 0600) == 0);
         QVERIFY(::mkfifo(QFile::encodeName(skinDescriptionFile(base)).constData(), 0600) == 0);
         QVERIFY(QFile::copy(pictures.filePath(QStringLiteral("seed-rgb.png")), skinPictureFile(base, 6)));
-        const Picture background = w.backgroundPicture();
-        const Picture face = w.But[0];
-        const Picture cherry = w.Kuvio[0];
+        const Picture background = w.pictures().background();
+        const Picture face = w.pictures().But(0);
+        const Picture cherry = w.pictures().Kuvio(0);
         LoadSkin(w, base);
-        QVERIFY(w.backgroundPicture() == background);
-        QVERIFY(w.But[0] == face);
-        QVERIFY(w.Kuvio[0] == cherry);
-        QCOMPARE(w.Kuvio[1].size(), QSize(12, 9)); // the one sound picture is taken
+        QVERIFY(w.pictures().background() == background);
+        QVERIFY(w.pictures().But(0) == face);
+        QVERIFY(w.pictures().Kuvio(0) == cherry);
+        QCOMPARE(w.pictures().Kuvio(1).size(), QSize(12, 9)); // the one sound picture is taken
         QCOMPARE(AppSettings.SkinName, QString());
     }
 

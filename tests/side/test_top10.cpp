@@ -94,7 +94,7 @@ struct ScoredMachine : MachineFixture {
 void gamepadOn(Hedelma& w)
 {
     AppSettings.Pad = 1;
-    w.armDispatcher();
+    w.dispatcher().arm();
 }
 
 // The message shown at index: its text, its buttons and icon, and the program's name as its

@@ -55,11 +55,9 @@ private Q_SLOTS:
                                       "7$ * bet", "5$ * bet", "2$ * bet"}));
         for (int i = 0; i < 8; ++i)
             for (int j = 0; j < 3; ++j)
-                QVERIFY(v.Kuvaa[static_cast<size_t>(3 * i + j)]->picture() ==
-                        m.window->Kuvio[static_cast<size_t>(i)]);
+                QVERIFY(v.Kuvaa[static_cast<size_t>(3 * i + j)]->picture() == m.window->pictures().Kuvio(i));
         for (int n = 0; n < 6; ++n)
-            QVERIFY(v.Kuvaa[static_cast<size_t>(24 + n)]->picture() ==
-                    m.window->Kuvio[static_cast<size_t>(n)]);
+            QVERIFY(v.Kuvaa[static_cast<size_t>(24 + n)]->picture() == m.window->pictures().Kuvio(n));
         QVERIFY(v.Selite[8]->caption().startsWith(
             QStringLiteral("This is a bit hard to tell, but I try: One of those \"fruits\" above")));
         QCOMPARE(v.Frame->title(), QStringLiteral("Other combinations:"));
@@ -75,7 +73,7 @@ private Q_SLOTS:
         // table says: a skin whose fruit 7 is fruit 0's picture makes row 7 pay like row 0.
         MachineFixture m;
         QVERIFY(m.load());
-        m.window->Kuvio[7] = m.window->Kuvio[0];
+        m.window->pictures().setKuvio(7, m.window->pictures().Kuvio(0));
         Voitot v(*m.window);
         QCOMPARE(v.Selite[7]->caption(), QStringLiteral("20$ * bet"));
     }
@@ -95,7 +93,7 @@ private Q_SLOTS:
         Hedelma& w = *m.window;
         if (moment == QStringLiteral("blink")) {
             for (int k = 0; k < 3; ++k)
-                w.cell(k, 2)->setPicture(w.Kuvio[2]);
+                w.cell(k, 2)->setPicture(w.pictures().Kuvio(2));
             w.Rahaa(evaluateMiddleRow(w), 1);
             QVERIFY(w.Vilkku->enabled());
         } else if (moment == QStringLiteral("spin")) {
@@ -122,11 +120,11 @@ private Q_SLOTS:
         MachineFixture m;
         QVERIFY(m.load());
         Hedelma& w = *m.window;
-        const Picture oldCherry = w.Kuvio[0];
+        const Picture oldCherry = w.pictures().Kuvio(0);
         Voitot* first = openPaytable(w);
         QVERIFY(first);
         QVERIFY(first->isVisible());
-        w.Kuvio[0] = plainPicture(Qt::red);
+        w.pictures().setKuvio(0, plainPicture(Qt::red));
         Voitot* again = openPaytable(w);
         QCOMPARE(again, first); // showing it again loads nothing anew
         QVERIFY(first->Kuvaa[0]->picture() == oldCherry);
@@ -136,8 +134,8 @@ private Q_SLOTS:
         QCOMPARE(w.findChildren<Voitot*>().size(), 0);
         Voitot* fresh = openPaytable(w);
         QVERIFY(fresh);
-        QVERIFY(fresh->Kuvaa[0]->picture() == w.Kuvio[0]);
-        QVERIFY(fresh->Kuvaa[24]->picture() == w.Kuvio[0]);
+        QVERIFY(fresh->Kuvaa[0]->picture() == w.pictures().Kuvio(0));
+        QVERIFY(fresh->Kuvaa[24]->picture() == w.pictures().Kuvio(0));
     }
 
     void enterAndEscapeCloseTheWindow_data()
