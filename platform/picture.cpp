@@ -2,9 +2,11 @@
 
 #include "platform/file_read.h"
 #include "platform/picture_guard.h"
+#include "platform/svg_raster.h"
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -21,6 +23,10 @@ struct Picture::Data {
     // suits never show), so start-up only reads each picture's size from its root element.
     QByteArray svg;
     mutable std::unique_ptr<QSvgRenderer> vector;
+    // The built-in art's name, whose rasters the build made at the sizes the main window
+    // draws it at, for pixel ratios 1 and 2: reading one is far quicker than rendering the
+    // SVG, and it is the same picture to the pixel. Empty for an SVG of no built-in name.
+    QString rasterName;
     // The picture rendered or scaled to the device sizes last asked for. A fruit is drawn at
     // three heights on the reels many times a second; rendering an SVG again each time would
     // cost milliseconds per step, and scaling a skin's bitmap is not free either.
@@ -71,6 +77,8 @@ Picture Picture::fromSvg(const QString& path)
     if (data->svg.isEmpty())
         return {};
     data->size = announcedSvgSize(data->svg);
+    if (path.startsWith(QLatin1String(":/art/")))
+        data->rasterName = QFileInfo(path).completeBaseName();
     if (data->size.isEmpty()) {
         // A size given some other way (units, a view box alone): the renderer decides, now.
         if (!data->renderer().isValid())
@@ -144,8 +152,7 @@ QImage Picture::rendered(QSize logicalSize, qreal devicePixelRatio) const
 {
     if (!m_data || logicalSize.isEmpty())
         return {};
-    const QSize device(qMax(1, qRound(logicalSize.width() * devicePixelRatio)),
-                       qMax(1, qRound(logicalSize.height() * devicePixelRatio)));
+    const QSize device = svgraster::deviceSize(logicalSize, devicePixelRatio);
     if (!m_data->isVector() && m_data->raster.size() == device) {
         QImage out = m_data->raster;
         out.setDevicePixelRatio(devicePixelRatio);
@@ -160,10 +167,9 @@ QImage Picture::rendered(QSize logicalSize, qreal devicePixelRatio) const
         }
     QImage out;
     if (m_data->isVector()) {
-        out = QImage(device, QImage::Format_ARGB32_Premultiplied);
-        out.fill(Qt::transparent);
-        QPainter p(&out);
-        m_data->renderer().render(&p, QRectF(QPointF(0, 0), QSizeF(device)));
+        out = svgraster::builtIn(m_data->rasterName, logicalSize, devicePixelRatio);
+        if (out.isNull())
+            out = svgraster::render(m_data->renderer(), device);
     } else {
         out = m_data->raster.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }

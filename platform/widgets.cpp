@@ -5,6 +5,7 @@
 #include "platform/accessibility.h"
 #include "platform/services.h"
 #include "platform/text_file.h"
+#include "platform/wm_frame.h"
 #include "presentation/window_place.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <cmath>
+#include <optional>
 
 Control::Control(QWidget* parent) : QWidget(parent)
 {
@@ -493,18 +495,32 @@ QRect screenOf(const QWidget& window, ScreenService& screen)
 
 namespace {
 
-void centreByFrame(QWidget& window, ScreenService& screen)
+// The margins of the last window the window manager framed: what it will most likely put
+// around the next one too, when it cannot be asked.
+std::optional<QMargins> lastFrame;
+
+bool framed(const QWidget& window)
 {
-    const QRect area = screenOf(window, screen);
-    const QSize outer = window.frameGeometry().size();
-    window.move(area.left() + std::max(0, (area.width() - outer.width()) / 2),
-                area.top() + std::max(0, (area.height() - outer.height()) / 2));
+    return window.frameGeometry().size() != window.size();
 }
 
-// The window manager's frame is only known once it has taken the window in, after the first
+void centreByFrame(QWidget& window, ScreenService& screen, QMargins frame = {})
+{
+    const QRect area = screenOf(window, screen);
+    const QSize outer = window.frameGeometry().size().grownBy(frame);
+    const QPoint at(area.left() + std::max(0, (area.width() - outer.width()) / 2),
+                    area.top() + std::max(0, (area.height() - outer.height()) / 2));
+    // A native window the window manager has not framed yet is placed by its client's corner
+    // (Qt asks for static gravity then); any other by its frame's.
+    const bool byClient = window.testAttribute(Qt::WA_WState_Created) && !framed(window);
+    window.move(byClient ? at + QPoint(frame.left(), frame.top()) : at);
+}
+
+// The window manager's frame is only certain once it has taken the window in, after the first
 // show: until then the frame reads as the client's own size. So the window is centred again,
 // once, by its frame as soon as the frame is there (the window manager tells it with the move
-// that places the client inside its frame).
+// that places the client inside its frame); when the frame was known beforehand, that moves
+// nothing.
 class CentreOnceFramed : public QObject {
 public:
     static constexpr const char* Name = "centre-once-framed";
@@ -519,9 +535,12 @@ public:
         if (type != QEvent::Move && type != QEvent::Show && type != QEvent::Resize)
             return false;
         auto& window = static_cast<QWidget&>(*watched);
-        if (!window.isVisible() || window.frameGeometry().size() == window.size())
+        if (!window.isVisible() || !framed(window))
             return false;
         window.removeEventFilter(this);
+        const QRect outer = window.frameGeometry(), client = window.geometry();
+        lastFrame = QMargins(client.left() - outer.left(), client.top() - outer.top(),
+                             outer.right() - client.right(), outer.bottom() - client.bottom());
         centreByFrame(window, m_screen);
         deleteLater();
         return false;
@@ -535,8 +554,14 @@ private:
 
 void centreOnScreen(QWidget& window, ScreenService& screen)
 {
-    centreByFrame(window, screen);
-    if (window.frameGeometry().size() == window.size() &&
+    // Before the first show the frame is not there yet: the window manager is asked what it
+    // will be (or the last frame it drew is taken), so that the window maps where it stays.
+    // A window without decoration gets none.
+    QMargins frame;
+    if (!framed(window) && !window.isVisible() && !(window.windowFlags() & Qt::FramelessWindowHint))
+        frame = wmframe::requestExtents(window).value_or(lastFrame.value_or(QMargins()));
+    centreByFrame(window, screen, frame);
+    if (!framed(window) &&
         !window.findChild<QObject*>(QString::fromLatin1(CentreOnceFramed::Name), Qt::FindDirectChildrenOnly))
         new CentreOnceFramed(window, screen);
 }

@@ -6,6 +6,7 @@
 #include "platform/qt_pickers.h"
 #include "platform/qt_services.h"
 #include "platform/sdl_services.h"
+#include "platform/svg_raster.h"
 #include "platform/text_file.h"
 #include "platform/widgets.h"
 #include "support/fakes.h"
@@ -14,6 +15,7 @@
 #include <QBuffer>
 #include <QColorDialog>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFontDialog>
 #include <QFontInfo>
@@ -21,7 +23,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtEndian>
@@ -140,6 +144,44 @@ private Q_SLOTS:
         QVERIFY(Picture() == Picture());
         QVERIFY(!(a == Picture()));
         QCOMPARE(a.size(), QSize(4, 4));
+    }
+
+    // Each raster the build made stands in for the SVG at its own size and pixel ratio, and is
+    // what rendering the SVG there gives, to the pixel; other ratios still render the SVG.
+    void builtInRastersAreTheSvgToThePixel()
+    {
+        const QStringList files = QDir(QStringLiteral(":/art/raster")).entryList(QDir::Files);
+        QVERIFY(files.contains(QStringLiteral("background-305x273@1.argb")));
+        QVERIFY(files.contains(QStringLiteral("background-305x273@2.argb")));
+        static const QRegularExpression pattern(QStringLiteral("^(\\w+)-(\\d+)x(\\d+)@(\\d)\\.argb$"));
+        for (const QString& file : files) {
+            const QRegularExpressionMatch m = pattern.match(file);
+            QVERIFY2(m.hasMatch(), qPrintable(file));
+            const QString name = m.captured(1);
+            const QSize logical(m.captured(2).toInt(), m.captured(3).toInt());
+            const int ratio = m.captured(4).toInt();
+            const QString source = QStringLiteral(":/art/%1.svg").arg(name);
+            QSvgRenderer svg(source);
+            QVERIFY2(svg.isValid(), qPrintable(source));
+            const QImage expected = svgraster::render(svg, svgraster::deviceSize(logical, ratio));
+            const QImage chosen = svgraster::builtIn(name, logical, ratio);
+            QVERIFY2(!chosen.isNull(), qPrintable(file));
+            QVERIFY2(chosen == expected, qPrintable(file));
+            const QImage drawn = Picture::fromSvg(source).rendered(logical, ratio);
+            QVERIFY2(drawn == expected, qPrintable(file));
+            QCOMPARE(drawn.devicePixelRatio(), qreal(ratio));
+        }
+        // No raster for ratios between and beyond, nor for sizes the window does not draw at:
+        // the SVG is rendered, at the device size.
+        const QString fruit = QStringLiteral(":/art/fruit3.svg");
+        QSvgRenderer svg(fruit);
+        for (qreal ratio : {1.25, 1.5, 3.0}) {
+            QVERIFY(svgraster::builtIn(QStringLiteral("fruit3"), QSize(50, 50), ratio).isNull());
+            const QImage drawn = Picture::fromSvg(fruit).rendered(QSize(50, 50), ratio);
+            QCOMPARE(drawn.size(), svgraster::deviceSize(QSize(50, 50), ratio));
+            QVERIFY(drawn == svgraster::render(svg, drawn.size()));
+        }
+        QVERIFY(svgraster::builtIn(QStringLiteral("fruit3"), QSize(40, 40), 1).isNull());
     }
 
     void formatIsRecognisedFromTheContent()
