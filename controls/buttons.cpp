@@ -4,12 +4,12 @@
 // Commands from the keyboard or the gamepad skip all of this.
 
 #include "controls/buttons.h"
+#include "controls/part_of.h"
 
 #include "core/hedelma.h"
 
 PressVisuals::PressVisuals(Hedelma& window) : QObject(&window), w(window)
 {
-    setObjectName(QStringLiteral("PressVisuals"));
     using P = PressVisuals;
     // A press and a release of a control to two handlers.
     auto wire = [this](Control* c, void (P::*down)(int, int, float, float),
@@ -33,7 +33,7 @@ PressVisuals::PressVisuals(Hedelma& window) : QObject(&window), w(window)
 
 PressVisuals& PressVisuals::of(Hedelma& window)
 {
-    return *window.findChild<PressVisuals*>(QStringLiteral("PressVisuals"), Qt::FindDirectChildrenOnly);
+    return partOf<PressVisuals>(window);
 }
 
 void PressVisuals::pressButton(ImageBox* button, bool down)

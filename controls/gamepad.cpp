@@ -3,6 +3,7 @@
 // paths and pressed by any button. Max polls it between spins, ten times a second.
 
 #include "controls/gamepad.h"
+#include "controls/part_of.h"
 
 #include "controls/title_bar.h"
 #include "core/app_settings.h"
@@ -18,14 +19,11 @@ constexpr int MoveStepTwips = 15;
 
 } // namespace
 
-PadCursor::PadCursor(Hedelma& window) : QObject(&window), w(window)
-{
-    setObjectName(QStringLiteral("PadCursor"));
-}
+PadCursor::PadCursor(Hedelma& window) : QObject(&window), w(window) {}
 
 PadCursor& PadCursor::of(Hedelma& window)
 {
-    return *window.findChild<PadCursor*>(QStringLiteral("PadCursor"), Qt::FindDirectChildrenOnly);
+    return partOf<PadCursor>(window);
 }
 
 int PadCursor::padTarget() const

@@ -1,6 +1,7 @@
 // The header line of the title bar and the hover help that feeds it.
 
 #include "controls/header.h"
+#include "controls/part_of.h"
 
 #include "controls/title_bar.h"
 #include "core/app_settings.h"
@@ -16,7 +17,6 @@ void Hedelma::SetHeader(const QString& Name)
 
 HoverHelp::HoverHelp(Hedelma& window) : QObject(&window), w(window)
 {
-    setObjectName(QStringLiteral("HoverHelp"));
     // Every control with help is named here once: a name the table does not know stops the
     // program at its first start instead of leaving the control silently without help.
     auto add = [this](const QObject* control, QStringView name, int index = -1) {
@@ -71,7 +71,7 @@ HoverHelp::HoverHelp(Hedelma& window) : QObject(&window), w(window)
 
 HoverHelp& HoverHelp::of(Hedelma& window)
 {
-    return *window.findChild<HoverHelp*>(QStringLiteral("HoverHelp"), Qt::FindDirectChildrenOnly);
+    return partOf<HoverHelp>(window);
 }
 
 std::optional<QString> HoverHelp::helpOf(const QObject* control) const

@@ -4,6 +4,7 @@
 // the title) opens the popup menu.
 
 #include "controls/title_bar.h"
+#include "controls/part_of.h"
 
 #include "controls/popups.h"
 #include "core/app_settings.h"
@@ -25,7 +26,6 @@ QColor plateUnder(const QColor& bar)
 
 TitleBar::TitleBar(Hedelma& window) : QObject(&window), w(window)
 {
-    setObjectName(QStringLiteral("TitleBar"));
     connect(w.Poistutaan, &Control::clicked, this, [this] { Poistutaan_Click(); });
     connect(w.Kutistetaan, &Control::clicked, this, [this] { Kutistetaan_Click(); });
     connect(w.Keskitetään, &Control::clicked, this, [this] { Keskitetään_Click(); });
@@ -45,7 +45,7 @@ TitleBar::TitleBar(Hedelma& window) : QObject(&window), w(window)
 
 TitleBar& TitleBar::of(Hedelma& window)
 {
-    return *window.findChild<TitleBar*>(QStringLiteral("TitleBar"), Qt::FindDirectChildrenOnly);
+    return partOf<TitleBar>(window);
 }
 
 void TitleBar::Kutistetaan_Click()
