@@ -5,8 +5,7 @@
 
 #include <QObject>
 
-template <class Part>
-Part& partOf(QObject& window)
+template <class Part> Part& partOf(QObject& window)
 {
     return *window.findChild<Part*>(QString(), Qt::FindDirectChildrenOnly);
 }
